@@ -1,0 +1,1 @@
+#include "ImageFileRoutines.h"

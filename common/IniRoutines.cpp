@@ -1,0 +1,1 @@
+#include "IniRoutines.h"

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The INI file service as the programs expect it: every call opens the file, does one thing
+// and closes it again, nothing is cached.
+// - Sections and keys compare without case; the first matching section and key count.
+// - A value wrapped in one pair of double quotes (or single quotes) loses that pair.
+// - Reads return at most 2,047 characters of a value.
+// - A missing file, section or key gives the default.
+// - A write keeps every other line as it was (comments, blank lines, other sections), adds
+//   the section at the end when missing, creates the file (not its folder) when missing,
+//   and replaces the file atomically; a failed write throws EIniFileException
+//   ("Unable to write to <path>") and leaves the old file as it was.
+// - Text is UTF-8; a byte-order mark and CRLF line ends are accepted.
+class TIniFile {
+public:
+    static constexpr int MaxValueLength = 2047;
+
+    explicit TIniFile(QString path);
+    const QString& FileName() const { return FPath; }
+
+    QString ReadString(const QString& section, const QString& key,
+                       const QString& defaultValue = QString()) const;
+    // Decimal or $hex/0x hex as the platform's integer read does; anything else gives the
+    // default.
+    int ReadInteger(const QString& section, const QString& key, int defaultValue) const;
+    // "0" is false, any other integer true; a non-numeric value gives the default.
+    bool ReadBool(const QString& section, const QString& key, bool defaultValue) const;
+
+    void WriteString(const QString& section, const QString& key, const QString& value) const;
+    void WriteInteger(const QString& section, const QString& key, int value) const;
+    // Writes "1" or "0".
+    void WriteBool(const QString& section, const QString& key, bool value) const;
+
+    bool SectionExists(const QString& section) const;
+    bool ValueExists(const QString& section, const QString& key) const;
+    QStringList ReadSection(const QString& section) const;  // key names in file order
+    QStringList ReadSections() const;
+    void EraseSection(const QString& section) const;
+    void DeleteKey(const QString& section, const QString& key) const;
+
+private:
+    QString FPath;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The registry store: one INI file "registry.ini" in the system folder. A key path such as
+// "SOFTWARE\Tolvar Software\Kwinto" under a root becomes the section
+// "HKEY_LOCAL_MACHINE\SOFTWARE\Tolvar Software\Kwinto"; paths compare without case, and
+// both "\" and "/" separate key names. Deleting a key deletes its sub-keys.
+class TRegistry {
+public:
+    enum class TRoot { LocalMachine, CurrentUser, ClassesRoot };
+
+    explicit TRegistry(TRoot root);
+    // A store in another file, for tests and tools.
+    TRegistry(TRoot root, QString storeFile);
+
+    QString ReadString(const QString& keyPath, const QString& name) const; // empty if missing
+    void WriteString(const QString& keyPath, const QString& name, const QString& value) const;
+    bool KeyExists(const QString& keyPath) const;
+    bool ValueExists(const QString& keyPath, const QString& name) const;
+    void DeleteValue(const QString& keyPath, const QString& name) const;
+    void DeleteKey(const QString& keyPath) const; // with all sub-keys
+    QStringList SubKeyNames(const QString& keyPath) const;
+    QString StoreFile() const { return FStoreFile; }
+
+private:
+    QString SectionOf(const QString& keyPath) const;
+    TRoot FRoot;
+    QString FStoreFile;
+};

@@ -1,0 +1,1 @@
+#include "TSystemPaths.h"
