@@ -12,8 +12,8 @@ public:
         int BitsPerPixel = 0;
         bool operator==(const TMode&) const = default;
     };
-    static TMode Metrics();            // the primary screen
-    static QList<TMode> Modes();       // the modes that can be chosen
+    static TMode Metrics();      // the primary screen
+    static QList<TMode> Modes(); // the modes that can be chosen
     static bool ModeAvailable(const TMode& mode);
     // -1 when the mode is not offered; 0 when it is (already) the current one.
     static int SetMode(const TMode& mode);

@@ -1,1 +1,227 @@
 #include "TIniFile.h"
+
+#include "EIniFileException.h"
+#include "TIniDocument.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <optional>
+
+namespace {
+
+enum class TLoadState { Missing, Loaded, Unusable };
+
+struct TLoaded {
+    TLoadState State = TLoadState::Missing;
+    TIniDocument Document;
+};
+
+TLoaded Load(const QString& path) {
+    TLoaded loaded;
+    const QFileInfo info(path);
+    if (!info.exists())
+        return loaded;
+    // Only regular files are opened: a pipe or a device would block or never end.
+    if (!info.isFile() || info.size() > TIniFile::MaxFileSize) {
+        loaded.State = TLoadState::Unusable;
+        return loaded;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        loaded.State = TLoadState::Unusable;
+        return loaded;
+    }
+    QByteArray bytes = file.read(TIniFile::MaxFileSize + 1);
+    if (bytes.size() > TIniFile::MaxFileSize) { // grew after the size check
+        loaded.State = TLoadState::Unusable;
+        return loaded;
+    }
+    loaded.State = TLoadState::Loaded;
+    loaded.Document = TIniDocument(std::move(bytes));
+    return loaded;
+}
+
+TIniDocument LoadForRead(const QString& path) {
+    return Load(path).Document;
+}
+
+// Windows hands a value back without one pair of enclosing quotes; callers rely on it.
+QString Unquoted(const QString& value) {
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+        value.back() == value.front())
+        return value.mid(1, value.size() - 2);
+    return value;
+}
+
+QString CutToMaximum(QString value) {
+    if (value.size() <= TIniFile::MaxValueLength)
+        return value;
+    value.truncate(TIniFile::MaxValueLength);
+    if (value.back().isHighSurrogate()) // do not leave half a character behind
+        value.chop(1);
+    return value;
+}
+
+bool HasLineBreak(const QString& text) {
+    for (const QChar c : text)
+        if (c == u'\n' || c == u'\r' || c == QChar(0))
+            return true;
+    return false;
+}
+
+// Decimal, or hexadecimal after "$" or "0x", with an optional sign, as the Pascal integer
+// conversion reads it. Hexadecimal takes the full 32 bits, so "$FFFFFFFF" is -1.
+std::optional<int> ParseInteger(const QString& text) {
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    bool hex = false;
+    if (i < text.size() && text[i] == u'$') {
+        hex = true;
+        ++i;
+    } else if (i + 1 < text.size() && text[i] == u'0' &&
+               (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+        hex = true;
+        i += 2;
+    }
+    if (i >= text.size())
+        return std::nullopt;
+    qint64 value = 0;
+    const qint64 limit = hex ? 0xFFFFFFFFLL : (negative ? 2147483648LL : 2147483647LL);
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        int d = -1;
+        if (c >= u'0' && c <= u'9')
+            d = c - u'0';
+        else if (hex && c >= u'a' && c <= u'f')
+            d = c - u'a' + 10;
+        else if (hex && c >= u'A' && c <= u'F')
+            d = c - u'A' + 10;
+        if (d < 0)
+            return std::nullopt;
+        value = value * (hex ? 16 : 10) + d;
+        if (value > limit)
+            return std::nullopt;
+    }
+    if (hex)
+        value = qint64(qint32(quint32(value))); // wraps like the 32-bit conversion
+    return int(negative ? -value : value);
+}
+
+} // namespace
+
+TIniFile::TIniFile(QString path)
+    : FPath(std::move(path)) {}
+
+QString TIniFile::ReadString(const QString& section, const QString& key,
+                             const QString& defaultValue) const {
+    const TIniDocument document = LoadForRead(FPath);
+    const qsizetype line = document.FindEntry(section, key);
+    if (line < 0)
+        return defaultValue;
+    return CutToMaximum(Unquoted(document.Lines()[size_t(line)].Value));
+}
+
+int TIniFile::ReadInteger(const QString& section, const QString& key, int defaultValue) const {
+    const std::optional<int> value = ParseInteger(ReadString(section, key).trimmed());
+    return value ? *value : defaultValue;
+}
+
+bool TIniFile::ReadBool(const QString& section, const QString& key, bool defaultValue) const {
+    const QString text = ReadString(section, key).trimmed();
+    // Hand-edited files say "true" where the programs write 1 or -1.
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    const std::optional<int> value = ParseInteger(text);
+    return value ? *value != 0 : defaultValue;
+}
+
+void TIniFile::ThrowWriteError() const {
+    throw EIniFileException(QStringLiteral("Unable to write to %1").arg(FPath));
+}
+
+void TIniFile::Store(const QByteArray& bytes) const {
+    // A link stays a link: the file it points to is the one replaced.
+    QString target = FPath;
+    for (int depth = 0; QFileInfo(target).isSymLink(); ++depth) {
+        if (depth == 40)
+            ThrowWriteError();
+        target = QFileInfo(target).symLinkTarget();
+    }
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        ThrowWriteError();
+}
+
+void TIniFile::WriteString(const QString& section, const QString& key, const QString& value) const {
+    const QString trimmedKey = key.trimmed();
+    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value) ||
+        trimmedKey.contains(u'=') || trimmedKey.startsWith(u'[') || trimmedKey.startsWith(u';') ||
+        trimmedKey.startsWith(u'#'))
+        ThrowWriteError();
+    const TLoaded loaded = Load(FPath);
+    if (loaded.State == TLoadState::Unusable)
+        ThrowWriteError();
+    Store(loaded.Document.WithValue(section, key, value));
+}
+
+void TIniFile::WriteInteger(const QString& section, const QString& key, int value) const {
+    WriteString(section, key, QString::number(value));
+}
+
+void TIniFile::WriteBool(const QString& section, const QString& key, bool value) const {
+    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool TIniFile::SectionExists(const QString& section) const {
+    return LoadForRead(FPath).FindSection(section) >= 0;
+}
+
+bool TIniFile::ValueExists(const QString& section, const QString& key) const {
+    return LoadForRead(FPath).FindEntry(section, key) >= 0;
+}
+
+QStringList TIniFile::ReadSection(const QString& section) const {
+    return LoadForRead(FPath).KeyNames(section);
+}
+
+QStringList TIniFile::ReadSections() const {
+    return LoadForRead(FPath).SectionNames();
+}
+
+void TIniFile::EraseSection(const QString& section) const {
+    EraseSections({section});
+}
+
+void TIniFile::EraseSections(const QStringList& sections) const {
+    const TLoaded loaded = Load(FPath);
+    if (loaded.State == TLoadState::Missing)
+        return;
+    if (loaded.State == TLoadState::Unusable)
+        ThrowWriteError();
+    const QByteArray bytes = loaded.Document.WithoutSections([&](const QString& name) {
+        for (const QString& section : sections)
+            if (TIniDocument::SameName(name, section.trimmed()))
+                return true;
+        return false;
+    });
+    if (bytes != loaded.Document.Bytes())
+        Store(bytes);
+}
+
+void TIniFile::DeleteKey(const QString& section, const QString& key) const {
+    const TLoaded loaded = Load(FPath);
+    if (loaded.State == TLoadState::Missing)
+        return;
+    if (loaded.State == TLoadState::Unusable)
+        ThrowWriteError();
+    const QByteArray bytes = loaded.Document.WithoutEntry(section, key);
+    if (bytes != loaded.Document.Bytes())
+        Store(bytes);
+}

@@ -13,10 +13,19 @@
 //   the section at the end when missing, creates the file (not its folder) when missing,
 //   and replaces the file atomically; a failed write throws EIniFileException
 //   ("Unable to write to <path>") and leaves the old file as it was.
-// - Text is UTF-8; a byte-order mark and CRLF line ends are accepted.
+// - Text is UTF-8; a byte-order mark and CRLF line ends are accepted, and a file with CRLF
+//   line ends keeps them when rewritten.
+// - A file larger than MaxFileSize, or a path that is not a regular file (a folder, a pipe, a
+//   device), reads as an empty file; writing to it throws and leaves it alone.
+// - A symbolic link is written through: its target is replaced, the link stays.
+// - Lines starting with ";" or "#" are comments.
+// - A section, key or value holding a line break (or NUL) is refused with EIniFileException,
+//   as is a key holding "=" or starting with "[", ";" or "#": written as is, it would add
+//   other keys or sections to the file.
 class TIniFile {
 public:
     static constexpr int MaxValueLength = 2047;
+    static constexpr qint64 MaxFileSize = 8 * 1024 * 1024;
 
     explicit TIniFile(QString path);
     const QString& FileName() const { return FPath; }
@@ -36,11 +45,15 @@ public:
 
     bool SectionExists(const QString& section) const;
     bool ValueExists(const QString& section, const QString& key) const;
-    QStringList ReadSection(const QString& section) const;  // key names in file order
+    QStringList ReadSection(const QString& section) const; // key names in file order
     QStringList ReadSections() const;
-    void EraseSection(const QString& section) const;
+    void EraseSection(const QString& section) const; // every section of that name
+    // Removes several sections in one rewrite of the file.
+    void EraseSections(const QStringList& sections) const;
     void DeleteKey(const QString& section, const QString& key) const;
 
 private:
+    [[noreturn]] void ThrowWriteError() const;
+    void Store(const QByteArray& bytes) const;
     QString FPath;
 };

@@ -6,7 +6,10 @@
 // The registry store: one INI file "registry.ini" in the system folder. A key path such as
 // "SOFTWARE\Tolvar Software\Kwinto" under a root becomes the section
 // "HKEY_LOCAL_MACHINE\SOFTWARE\Tolvar Software\Kwinto"; paths compare without case, and
-// both "\" and "/" separate key names. Deleting a key deletes its sub-keys.
+// both "\" and "/" separate key names. Deleting a key deletes its sub-keys. A key exists
+// when it or one of its sub-keys holds a value. The unnamed (default) value of a key is the
+// name "" and is stored as "@". Values are stored in double quotes so that they read back
+// exactly; a failed write throws EIniFileException.
 class TRegistry {
 public:
     enum class TRoot { LocalMachine, CurrentUser, ClassesRoot };

@@ -7,7 +7,8 @@
 // list, so no name can change what runs.
 class TShell {
 public:
-    // Opens a document, folder or web address with the desktop's opener (xdg-open).
+    // Opens a document, folder or web address with the desktop's opener (xdg-open). A relative
+    // name starting with "-" is passed as "./name" so the opener cannot take it for an option.
     static bool OpenDocument(const QString& target);
     // Starts a program detached with its own arguments and working folder.
     static bool StartProgram(const QString& program, const QStringList& arguments,
@@ -15,4 +16,9 @@ public:
     // Runs a program and waits for it (at most timeoutMs); true when it exited with 0.
     static bool RunAndWait(const QString& program, const QStringList& arguments,
                            int timeoutMs = 30000);
+    // As RunAndWait, and hands back what the program wrote to its standard output (at most
+    // MaxOutput bytes are kept).
+    static bool RunAndCapture(const QString& program, const QStringList& arguments,
+                              QByteArray& output, int timeoutMs = 30000);
+    static constexpr qint64 MaxOutput = 1024 * 1024;
 };
