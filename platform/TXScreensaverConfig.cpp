@@ -69,12 +69,12 @@ QByteArray Join(const QList<QByteArray>& lines) {
     return text;
 }
 
-void SetOption(QList<QByteArray>& lines, const TProgramsBlock& block, const QByteArray& name,
-               const QByteArray& value) {
+void SetOption(QList<QByteArray>& lines, const QByteArray& name, const QByteArray& value) {
+    bool continued = false; // a line that carries on the value before it is no option
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i >= block.Header && i <= block.Last)
-            continue;
-        if (lines[i].trimmed().startsWith(name + ':')) {
+        const bool starts = !continued;
+        continued = Continues(lines[i]);
+        if (starts && lines[i].trimmed().startsWith(name + ':')) {
             lines[i] = name + ":\t\t" + value;
             return;
         }
@@ -119,7 +119,7 @@ QByteArray TXScreensaverConfig::WithProgram(const QByteArray& text, const QStrin
     if (command.isEmpty())
         return text;
     QList<QByteArray> lines = SplitLines(text);
-    TProgramsBlock block = FindPrograms(lines);
+    const TProgramsBlock block = FindPrograms(lines);
     const QByteArray entryLine = "\t\t\t\t" + command + " \\n\\";
     int index = EntryIndex(text, programPath);
     if (index >= 0) {
@@ -159,9 +159,8 @@ QByteArray TXScreensaverConfig::WithProgram(const QByteArray& text, const QStrin
                 lines.insert(block.Header + i, replacement[i]);
         }
     }
-    block = FindPrograms(lines);
     index = EntryIndex(Join(lines), programPath);
-    SetOption(lines, block, "mode", "one");
-    SetOption(lines, block, "selected", QByteArray::number(index));
+    SetOption(lines, "mode", "one");
+    SetOption(lines, "selected", QByteArray::number(index));
     return Join(lines);
 }
