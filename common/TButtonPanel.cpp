@@ -72,6 +72,7 @@ void TButtonPanel::SetActive(bool active) {
 void TButtonPanel::SetDown(bool down) {
     FDown = down;
     SetPressed(FPressed);
+    UpdateFace();
 }
 
 void TButtonPanel::SetTabStop(bool tabStop) {
