@@ -1,0 +1,47 @@
+#pragma once
+
+#include "TImportDialogs.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Copies photos into one album folder. Every photo ends as a JPEG: bitmaps are converted on
+// the way. A name already taken in the album is skipped, overwritten or stored under a new
+// numbered name, as the user answers; a report lists what happened.
+class TPhotoImport {
+public:
+    static constexpr const char* ProgressText = "Importing photos. Please wait...";
+    static constexpr const char* Separator = "-----------------------";
+
+    explicit TPhotoImport(TImportDialogs& dialogs);
+
+    // albumFolder: the album's folder (a "/" is added when missing). A bitmap that cannot
+    // be read stops the run with EImageError; files imported before it stay.
+    void ImportPhotos(const QString& photoList, const QString& albumFolder);
+
+    int ImportedCount() const { return FImported; }
+    int SkippedCount() const { return FSkipped; }
+    int OverwrittenCount() const { return FOverwritten; }
+    int RenamedCount() const { return FRenamed; }
+    int FailedCount() const { return FFailed; }
+    // The report lines in the order the collisions occurred (before the summary block).
+    const QStringList& ReportLines() const { return FLines; }
+
+    // The name with its last extension replaced by ".JPG" (appended when it has none).
+    static QString JpegTestName(const QString& name);
+
+private:
+    void ImportOne(const QString& source);
+    bool CopyFile(const QString& source, const QString& target);
+
+    TImportDialogs& FDialogs;
+    QString FAlbumFolder;
+    std::optional<TImportAnswer> FRemembered;
+    int FImported = 0;
+    int FSkipped = 0;
+    int FOverwritten = 0;
+    int FRenamed = 0;
+    int FFailed = 0;
+    QStringList FLines;
+};
