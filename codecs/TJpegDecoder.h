@@ -16,7 +16,7 @@ public:
     };
 
     struct TThumbnail {
-        QImage Image;  // the picture at one eighth (rounded up as libjpeg does)
+        QImage Image;   // the picture at one eighth (rounded up as libjpeg does)
         QSize FullSize; // the picture's size as stored
     };
 

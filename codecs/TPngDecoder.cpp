@@ -1,1 +1,190 @@
 #include "TPngDecoder.h"
+
+#include "CodecFiles.h"
+#include "EImageError.h"
+#include "TPictureLimits.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <png.h>
+#include <vector>
+
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN,
+              "BGRA bytes are QImage::Format_ARGB32 only on little-endian machines");
+
+namespace {
+
+// Ancillary chunks kept in memory at most, and the largest chunk (an ICC profile, a text)
+// libpng may allocate: a hostile file cannot make it allocate without bound.
+constexpr png_uint_32 ChunkCacheMax = 128;
+constexpr png_alloc_size_t ChunkMallocMax = png_alloc_size_t(8) << 20;
+
+struct TPngContext {
+    const unsigned char* Data;
+    std::size_t Size;
+    std::size_t Position;
+    char Message[256];
+};
+
+void OnError(png_structp png, png_const_charp message) {
+    auto* context = static_cast<TPngContext*>(png_get_error_ptr(png));
+    std::snprintf(context->Message, sizeof context->Message, "%s", message);
+    // Must not return: libpng's default would print to stderr first.
+    png_longjmp(png, 1);
+}
+
+void OnWarning(png_structp, png_const_charp) {}
+
+void ReadData(png_structp png, png_bytep out, png_size_t length) {
+    auto* context = static_cast<TPngContext*>(png_get_io_ptr(png));
+    if (length > context->Size - context->Position)
+        png_error(png, "the PNG data ends too early (the file is truncated)");
+    std::memcpy(out, context->Data + context->Position, length);
+    context->Position += length;
+}
+
+struct TLayout {
+    png_uint_32 Width = 0;
+    png_uint_32 Height = 0;
+    bool Alpha = false; // 4 bytes a pixel (B, G, R, A), else 3
+};
+
+// The libpng sequences. Each returns false after a libpng error (message in the context);
+// nothing with a destructor lives in these frames, so the longjmp is safe.
+
+bool ReadInfo(png_structp png, png_infop info, TPngContext& context, TLayout& layout) {
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_set_user_limits(png, TPictureLimits::MaxSide, TPictureLimits::MaxSide);
+    png_set_chunk_cache_max(png, ChunkCacheMax);
+    png_set_chunk_malloc_max(png, ChunkMallocMax);
+    png_set_read_fn(png, &context, ReadData);
+    png_read_info(png, info);
+    layout.Width = png_get_image_width(png, info);
+    layout.Height = png_get_image_height(png, info);
+    return true;
+}
+
+// Every colour type and depth to 8-bit blue-green-red, with or without alpha.
+bool SetUpTransforms(png_structp png, png_infop info, TPngContext& context, bool keepAlpha,
+                     TLayout& layout) {
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    const int colorType = png_get_color_type(png, info);
+    const int bitDepth = png_get_bit_depth(png, info);
+    const bool hasTrns = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+
+    if (bitDepth == 16)
+        png_set_scale_16(png);
+    if (colorType == PNG_COLOR_TYPE_PALETTE)
+        png_set_palette_to_rgb(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY && bitDepth < 8)
+        png_set_expand_gray_1_2_4_to_8(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA)
+        png_set_gray_to_rgb(png);
+
+    layout.Alpha = keepAlpha && ((colorType & PNG_COLOR_MASK_ALPHA) != 0 || hasTrns);
+    if (layout.Alpha) {
+        if (hasTrns)
+            png_set_tRNS_to_alpha(png);
+    } else if ((colorType & PNG_COLOR_MASK_ALPHA) != 0 || hasTrns) {
+        // The colour under a transparent pixel is kept as stored. A palette's tRNS needs this
+        // too: png_set_palette_to_rgb expands it to an alpha channel on its own.
+        png_set_strip_alpha(png);
+    }
+    png_set_bgr(png);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+
+    const png_size_t expected = png_size_t(layout.Width) * (layout.Alpha ? 4 : 3);
+    if (png_get_rowbytes(png, info) != expected) {
+        std::snprintf(context.Message, sizeof context.Message,
+                      "unexpected PNG row layout (%zu bytes for %u pixels)",
+                      std::size_t(png_get_rowbytes(png, info)), unsigned(layout.Width));
+        return false;
+    }
+    return true;
+}
+
+// png_read_image writes every pixel of every row (all seven passes of an interlaced file) or
+// fails; the chunks after the image data are not read, so trailing damage does not cost
+// a complete picture.
+bool ReadPixels(png_structp png, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_read_image(png, rows);
+    return true;
+}
+
+class TPngReader {
+public:
+    TPngReader(const QByteArray& data, const QString& sourceName)
+        : FSourceName(sourceName) {
+        FContext.Data = reinterpret_cast<const unsigned char*>(data.constData());
+        FContext.Size = std::size_t(data.size());
+        FContext.Position = 0;
+        FContext.Message[0] = '\0';
+        if (data.size() < 8 || png_sig_cmp(FContext.Data, 0, 8) != 0)
+            throw EImageError(QStringLiteral("%1: not a PNG file").arg(sourceName));
+        FPng = png_create_read_struct(PNG_LIBPNG_VER_STRING, &FContext, OnError, OnWarning);
+        if (FPng)
+            FInfo = png_create_info_struct(FPng);
+        if (!FPng || !FInfo)
+            throw EImageError(QStringLiteral("%1: PNG decoder cannot start").arg(sourceName));
+        if (!ReadInfo(FPng, FInfo, FContext, FLayout))
+            Fail();
+    }
+    ~TPngReader() { png_destroy_read_struct(&FPng, FInfo ? &FInfo : nullptr, nullptr); }
+    TPngReader(const TPngReader&) = delete;
+    TPngReader& operator=(const TPngReader&) = delete;
+
+    QSize Size() const { return QSize(int(FLayout.Width), int(FLayout.Height)); }
+
+    QImage Decode(bool keepAlpha) {
+        TPictureLimits::Check(FLayout.Width, FLayout.Height, FSourceName);
+        if (!SetUpTransforms(FPng, FInfo, FContext, keepAlpha, FLayout))
+            Fail();
+        QImage image(int(FLayout.Width), int(FLayout.Height),
+                     FLayout.Alpha ? QImage::Format_ARGB32 : QImage::Format_BGR888);
+        if (image.isNull())
+            throw EImageError(QStringLiteral("%1: not enough memory for %2 x %3 pixels")
+                                  .arg(FSourceName)
+                                  .arg(FLayout.Width)
+                                  .arg(FLayout.Height));
+        std::vector<png_bytep> rows(FLayout.Height);
+        for (png_uint_32 y = 0; y < FLayout.Height; ++y)
+            rows[y] = image.scanLine(int(y));
+        if (!ReadPixels(FPng, rows.data()))
+            Fail();
+        return image;
+    }
+
+private:
+    [[noreturn]] void Fail() const {
+        throw EImageError(QStringLiteral("%1: %2").arg(
+            FSourceName, FContext.Message[0] ? QString::fromLocal8Bit(FContext.Message)
+                                             : QStringLiteral("unknown PNG error")));
+    }
+
+    QString FSourceName;
+    TPngContext FContext;
+    png_structp FPng = nullptr;
+    png_infop FInfo = nullptr;
+    TLayout FLayout;
+};
+
+} // namespace
+
+QImage TPngDecoder::Decode(const QByteArray& data, const QString& sourceName, TAlpha alpha) {
+    TPngReader reader(data, sourceName);
+    return reader.Decode(alpha == TAlpha::Keep);
+}
+
+QImage TPngDecoder::DecodeFile(const QString& path, TAlpha alpha) {
+    return Decode(CodecFiles::ReadAll(path), path, alpha);
+}
+
+QSize TPngDecoder::ReadSize(const QByteArray& data, const QString& sourceName) {
+    return TPngReader(data, sourceName).Size();
+}

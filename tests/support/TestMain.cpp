@@ -1,3 +1,5 @@
+#include "codecs/TPictureLimits.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,5 +10,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    TPictureLimits::InstallQtAllocationLimit();
     return RUN_ALL_TESTS();
 }
