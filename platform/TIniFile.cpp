@@ -155,7 +155,10 @@ void TIniFile::Store(const QByteArray& bytes) const {
         target = QFileInfo(target).symLinkTarget();
     }
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // Unbuffered: Qt 6.4's commit() reports success after a short write (file-size limit,
+    // full disk) and would replace the file with the cut copy; the write count shows it.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        file.write(bytes) != bytes.size() || !file.commit())
         ThrowWriteError();
 }
 
