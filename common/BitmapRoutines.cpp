@@ -1,1 +1,218 @@
 #include "BitmapRoutines.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int BytesPerPixel = 3;
+// Rotations copy in square tiles so that both the rows read and the columns written stay in
+// cache; a straight loop over a 12 MP picture misses on every written pixel.
+constexpr int Tile = 64;
+
+void MakeBgr24(QImage& bitmap) {
+    if (bitmap.format() != QImage::Format_BGR888)
+        bitmap = bitmap.convertToFormat(QImage::Format_BGR888);
+}
+
+// The colour routines work on a copy "drawn" onto a new bitmap: transparent pixels of the
+// source land on white, as on a fresh canvas.
+QImage Bgr24Copy(const QImage& source) {
+    if (!source.hasAlphaChannel())
+        return source.convertToFormat(QImage::Format_BGR888);
+    QImage canvas(source.size(), QImage::Format_BGR888);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.drawImage(0, 0, source);
+    painter.end();
+    return canvas;
+}
+
+inline void SwapPixel(uchar* a, uchar* b) {
+    std::swap(a[0], b[0]);
+    std::swap(a[1], b[1]);
+    std::swap(a[2], b[2]);
+}
+
+inline void CopyPixel(uchar* to, const uchar* from) {
+    to[0] = from[0];
+    to[1] = from[1];
+    to[2] = from[2];
+}
+
+void MirrorRow(uchar* row, int width) {
+    uchar* left = row;
+    uchar* right = row + static_cast<qsizetype>(width - 1) * BytesPerPixel;
+    while (left < right) {
+        SwapPixel(left, right);
+        left += BytesPerPixel;
+        right -= BytesPerPixel;
+    }
+}
+
+std::vector<uchar*> RowPointers(QImage& image) {
+    std::vector<uchar*> rows(static_cast<size_t>(image.height()));
+    uchar* first = image.bits(); // detaches once
+    const qsizetype stride = image.bytesPerLine();
+    for (size_t y = 0; y < rows.size(); ++y)
+        rows[y] = first + static_cast<qsizetype>(y) * stride;
+    return rows;
+}
+
+// Turns by a quarter: old pixel (c, r) of a W x H bitmap goes to new (newX(c, r), newY(c, r))
+// of an H x W bitmap.
+template <typename TMap> QImage TurnQuarter(const QImage& old, TMap map) {
+    const int w = old.width();
+    const int h = old.height();
+    QImage turned(h, w, QImage::Format_BGR888);
+    turned.setDotsPerMeterX(old.dotsPerMeterY());
+    turned.setDotsPerMeterY(old.dotsPerMeterX());
+    const std::vector<uchar*> rows = RowPointers(turned);
+    for (int r0 = 0; r0 < h; r0 += Tile) {
+        const int r1 = std::min(r0 + Tile, h);
+        for (int c0 = 0; c0 < w; c0 += Tile) {
+            const int c1 = std::min(c0 + Tile, w);
+            for (int r = r0; r < r1; ++r) {
+                const uchar* from = old.constScanLine(r) + static_cast<qsizetype>(c0) * 3;
+                for (int c = c0; c < c1; ++c, from += BytesPerPixel) {
+                    const auto [x, y] = map(c, r);
+                    CopyPixel(rows[static_cast<size_t>(y)] + static_cast<qsizetype>(x) * 3, from);
+                }
+            }
+        }
+    }
+    return turned;
+}
+
+struct TPixel {
+    int B = 0;
+    int G = 0;
+    int R = 0;
+};
+
+inline TPixel PixelAt(const QImage& bitmap, int x, int y) {
+    const uchar* p = bitmap.constScanLine(y) + static_cast<qsizetype>(x) * BytesPerPixel;
+    return {p[0], p[1], p[2]};
+}
+
+} // namespace
+
+void MirrorBitmap(QImage& bitmap) {
+    if (bitmap.isNull())
+        return;
+    MakeBgr24(bitmap);
+    const int w = bitmap.width();
+    for (uchar* row : RowPointers(bitmap))
+        MirrorRow(row, w);
+}
+
+void FlipBitmap(QImage& bitmap) {
+    if (bitmap.isNull())
+        return;
+    MakeBgr24(bitmap);
+    const size_t rowBytes = static_cast<size_t>(bitmap.width()) * BytesPerPixel;
+    const std::vector<uchar*> rows = RowPointers(bitmap);
+    for (size_t top = 0, bottom = rows.size() - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(rows[top], rows[top] + rowBytes, rows[bottom]);
+}
+
+void RotateBitmap180(QImage& bitmap) {
+    if (bitmap.isNull())
+        return;
+    MakeBgr24(bitmap);
+    const int w = bitmap.width();
+    const std::vector<uchar*> rows = RowPointers(bitmap);
+    size_t top = 0;
+    size_t bottom = rows.size() - 1;
+    for (; top < bottom; ++top, --bottom) {
+        uchar* a = rows[top];
+        uchar* b = rows[bottom] + static_cast<qsizetype>(w - 1) * BytesPerPixel;
+        for (int x = 0; x < w; ++x, a += BytesPerPixel, b -= BytesPerPixel)
+            SwapPixel(a, b);
+    }
+    if (top == bottom)
+        MirrorRow(rows[top], w); // the middle row of an odd height
+}
+
+void RotateGraphic90(QImage& bitmap) {
+    if (bitmap.isNull())
+        return;
+    MakeBgr24(bitmap);
+    const int h = bitmap.height();
+    // new (x, y) = old (y, H - 1 - x)
+    bitmap = TurnQuarter(bitmap, [h](int c, int r) { return std::pair{h - 1 - r, c}; });
+}
+
+void RotateBitmap270(QImage& bitmap) {
+    if (bitmap.isNull())
+        return;
+    MakeBgr24(bitmap);
+    const int w = bitmap.width();
+    // new (x, y) = old (W - 1 - y, x)
+    bitmap = TurnQuarter(bitmap, [w](int c, int r) { return std::pair{r, w - 1 - c}; });
+}
+
+bool ReplaceColorWithTransparent(const QImage& source, const TColorParams& params, QImage& target) {
+    if (source.isNull())
+        return false;
+    // The reference pixel must lie on the picture; reading beside it would read other
+    // memory. The target is then left as it was.
+    if (params.X < 0 || params.Y < 0 || params.X >= source.width() || params.Y >= source.height())
+        return false;
+    QImage bitmap = Bgr24Copy(source);
+    const TPixel reference = PixelAt(bitmap, params.X, params.Y);
+    // A bitmap shown transparently uses its bottom-left pixel as the transparent colour.
+    const TPixel transparent = PixelAt(bitmap, 0, bitmap.height() - 1);
+    const int tolerance = params.Value;
+    const int w = bitmap.width();
+    for (uchar* p : RowPointers(bitmap)) {
+        for (int x = 0; x < w; ++x, p += BytesPerPixel) {
+            if (std::abs(p[0] - reference.B) <= tolerance &&
+                std::abs(p[1] - reference.G) <= tolerance &&
+                std::abs(p[2] - reference.R) <= tolerance) {
+                p[0] = static_cast<uchar>(transparent.B);
+                p[1] = static_cast<uchar>(transparent.G);
+                p[2] = static_cast<uchar>(transparent.R);
+            }
+        }
+    }
+    target = bitmap;
+    return true;
+}
+
+void MakeBlackWhite(const QImage& source, const TColorParams& params, QImage& target) {
+    if (source.isNull())
+        return;
+    QImage bitmap = Bgr24Copy(source);
+    const int threshold = params.Value;
+    const int w = bitmap.width();
+    for (uchar* p : RowPointers(bitmap)) {
+        for (int x = 0; x < w; ++x, p += BytesPerPixel) {
+            const uchar level =
+                (p[0] > threshold && p[1] > threshold && p[2] > threshold) ? 255 : 0;
+            p[0] = level;
+            p[1] = level;
+            p[2] = level;
+        }
+    }
+    target = bitmap;
+}
+
+void StretchDrawBitmap(QPainter& painter, const QRect& rect, const QImage& bitmap) {
+    if (bitmap.isNull())
+        return;
+    const QImage bgr24 = bitmap.format() == QImage::Format_BGR888
+                             ? bitmap
+                             : bitmap.convertToFormat(QImage::Format_BGR888);
+    painter.save();
+    // A plain stretched copy: no smoothing, no blending.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(rect, bgr24);
+    painter.restore();
+}

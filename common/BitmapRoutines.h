@@ -10,7 +10,7 @@ class QPainter;
 void MirrorBitmap(QImage& bitmap);
 void FlipBitmap(QImage& bitmap);
 void RotateBitmap180(QImage& bitmap);
-void RotateGraphic90(QImage& bitmap);  // clockwise
+void RotateGraphic90(QImage& bitmap); // clockwise
 void RotateBitmap270(QImage& bitmap); // counter-clockwise
 
 struct TColorParams {
@@ -20,8 +20,10 @@ struct TColorParams {
 };
 // Source drawn onto a new 24-bit bitmap first; the result replaces target. A null source
 // leaves target alone.
-void ReplaceColorWithTransparent(const QImage& source, const TColorParams& params,
-                                 QImage& target);
+// Pixels within the tolerance of pixel (X, Y) take the bottom-left pixel's colour. False, and
+// target left alone, when the source is null or (X, Y) lies outside it.
+bool ReplaceColorWithTransparent(const QImage& source, const TColorParams& params, QImage& target);
+// All of red, green and blue above the threshold: white; otherwise black.
 void MakeBlackWhite(const QImage& source, const TColorParams& params, QImage& target);
 
 // Draws the bitmap as 24 bits, stretched to the rectangle.

@@ -15,11 +15,14 @@ QString JoinPath(const QString& folder, const QString& name);
 QString LastPathPart(const QString& path);
 // The innermost folder's name: one trailing "/" removed, then LastPathPart.
 QString LastFolderName(const QString& path);
+// The path with the extension of its name (from the last "." of the name on) replaced by
+// extension (which includes its "."); appended when the name has none.
+QString ChangeFileExt(const QString& path, const QString& extension);
 // True when the file exists; otherwise creates it empty, deletes it, answers whether that
 // worked.
 bool CanCreateFile(const QString& path);
 // Deletes the plain files of a folder (not entering sub-folders, never following links),
-// then removes the folder; answers whether the removal worked. Empty argument: false.
+// then removes the folder; answers whether the removal worked. "" and "/" answer false.
 bool DeleteFolderFiles(const QString& folder);
 // True when the upper-cased name contains ".BMP", ".JPG" or ".JPEG" anywhere.
 bool IsImageFileName(const QString& name);
@@ -34,4 +37,9 @@ void ShellOpen(const QString& target);
 // help window install it with SetHelpViewer; without one the help page opens in the browser.
 void ShowHelp(const QString& topic = QString());
 using THelpViewer = void (*)(const QString& topic);
+// nullptr brings back the default (the browser).
 void SetHelpViewer(THelpViewer viewer);
+// The help page "Zeduda Help.html" of the program folder.
+QString HelpFileName();
+// file:// address of the help page, with the topic as its fragment when not empty.
+QString HelpFileUrl(const QString& topic);

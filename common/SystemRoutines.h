@@ -15,4 +15,5 @@ int SetDisplayMode(int width, int height, int bitsPerPixel);
 bool DefaultPrinterAvailable();
 QString DefaultPrinterName();
 void SetSystemScreensaver(const QString& programPath);
-void SetDesktopWallpaper(const QString& bitmapPath);
+// False when no desktop adapter could apply it (the choice is remembered all the same).
+bool SetDesktopWallpaper(const QString& bitmapPath);
