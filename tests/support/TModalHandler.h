@@ -2,14 +2,13 @@
 
 #include "common/ModalRunner.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <deque>
 #include <functional>
 #include <stdexcept>
-
-class QAbstractButton;
 
 // Answers the modal dialogs a test provokes, in order, while it is in scope:
 //
