@@ -1,0 +1,137 @@
+#include "EToolError.h"
+#include "TToolArguments.h"
+#include "ToolCommands.h"
+#include "codecs/EImageError.h"
+#include "mainwindow/SlideShowFormat.h"
+#include "slideshow/EInOutError.h"
+#include "slideshow/TSoundPictureList.h"
+#include "slideshow/WavRoutines.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+QSize MaxSize(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,5})[xX](\\d{1,5})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    const QSize size =
+        match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
+    if (size.width() < 1 || size.height() < 1)
+        throw EToolError::Usage(
+            QStringLiteral("--max-size wants WIDTHxHEIGHT of at least 1x1, not %1").arg(text));
+    return size;
+}
+
+void Create(TToolContext& context, const TToolArguments& arguments) {
+    const QStringList& words = arguments.Positional();
+    if (words.size() < 3)
+        throw EToolError::Usage(QStringLiteral("slideshow create needs OUT and a PHOTO"));
+    const QString out = words[1];
+    const bool shrink = arguments.Has(QStringLiteral("max-size"));
+    const QSize max = shrink ? MaxSize(arguments.Option(QStringLiteral("max-size"))) : QSize();
+    QTemporaryDir shrinkFolder; // one per run: parallel runs never share "tmp.JPG"
+    if (shrink && !shrinkFolder.isValid())
+        throw EToolError::Failure(QStringLiteral("Cannot create a temporary folder"));
+
+    if (QFileInfo(out).isDir())
+        throw EToolError::Failure(QStringLiteral("%1 is a folder").arg(out));
+    if (QFileInfo::exists(out) || QFileInfo(out).isSymLink())
+        if (!QFile::remove(out))
+            throw EToolError::Failure(QStringLiteral("Cannot replace %1").arg(out));
+    TSoundPictureList writer;
+    writer.SetFileName(out);
+    for (qsizetype i = 2; i < words.size(); ++i) {
+        QString path = words[i];
+        if (shrink)
+            ShrinkPhotoForSlide(path, max.width(), max.height(), shrinkFolder.path());
+        writer.AddPicture(path);
+        if (path != words[i])
+            QFile::remove(path);
+    }
+    context.Out << "Slideshow saved as " << QFileInfo(out).fileName() << '\n';
+}
+
+QString EntryLine(int record, const TPictureRecord& entry) {
+    return QStringLiteral("%1\t%2\t%3\t%4")
+        .arg(record)
+        .arg(entry.IsPicture() ? QStringLiteral("picture") : QStringLiteral("sound"))
+        .arg(entry.DataSize)
+        .arg(ToolField(entry.Name));
+}
+
+void List(TToolContext& context, const QStringList& words) {
+    if (words.size() != 2)
+        throw EToolError::Usage(QStringLiteral("slideshow list needs FILE"));
+    TPictureList list;
+    list.SetFileName(words[1]);
+    const QList<TPictureRecord> entries = list.Entries();
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        context.Out << EntryLine(int(i + 1), entries[i]) << '\n';
+}
+
+void Extract(TToolContext& context, const QStringList& words) {
+    if (words.size() != 3)
+        throw EToolError::Usage(QStringLiteral("slideshow extract needs FILE and FOLDER"));
+    TPictureList list;
+    list.SetFileName(words[1]);
+    const qsizetype count = list.Entries().size();
+    if (!QDir().mkpath(words[2]))
+        throw EToolError::Failure(QStringLiteral("Cannot create folder %1").arg(words[2]));
+    list.SetExtractFolder(words[2]);
+    for (int record = 1; record <= count; ++record) {
+        list.ExtractEntry(record);
+        context.Out << ToolField(list.ExtractedFile()) << '\n';
+        context.Out.flush();
+    }
+}
+
+void AddSound(TToolContext& context, const QStringList& words) {
+    if (words.size() != 4)
+        throw EToolError::Usage(
+            QStringLiteral("slideshow add-sound needs FILE, PICTURE-NUMBER and WAV"));
+    bool ok = false;
+    const int record = words[2].toInt(&ok);
+    if (!ok)
+        throw EToolError::Usage(QStringLiteral("PICTURE-NUMBER must be a record number"));
+    QFile wav(words[3]);
+    if (!wav.open(QIODevice::ReadOnly))
+        throw EToolError::Failure(
+            QStringLiteral("Cannot open %1: %2").arg(words[3], wav.errorString()));
+    TWavSound sound;
+    if (!ParseWav(wav.read(1 << 20), sound))
+        throw EToolError::Failure(QStringLiteral("%1 is not a playable WAV file").arg(words[3]));
+    TPictureList list;
+    list.SetFileName(words[1]);
+    list.AddSound(words[3], record);
+    const QList<TPictureRecord> entries = list.Entries();
+    context.Out << EntryLine(int(entries.size()), entries.last()) << '\n';
+}
+
+} // namespace
+
+void SlideshowCommand(TToolContext& context, const QStringList& words) {
+    const TToolArguments arguments(words, {QStringLiteral("max-size")});
+    const QString verb = arguments.Positional().value(0);
+    if (verb != u"create" && arguments.Has(QStringLiteral("max-size")))
+        throw EToolError::Usage(QStringLiteral("--max-size belongs to slideshow create"));
+    try {
+        if (verb == u"create")
+            Create(context, arguments);
+        else if (verb == u"list")
+            List(context, arguments.Positional());
+        else if (verb == u"extract")
+            Extract(context, arguments.Positional());
+        else if (verb == u"add-sound")
+            AddSound(context, arguments.Positional());
+        else
+            throw EToolError::Usage(QStringLiteral("unknown slideshow command %1").arg(verb));
+    } catch (const EInOutError& error) {
+        throw EToolError::Failure(error.Message());
+    } catch (const EImageError& error) {
+        throw EToolError::Failure(error.Message());
+    }
+}
