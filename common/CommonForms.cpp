@@ -1,5 +1,7 @@
 #include "CommonForms.h"
 
+#include "TButtonPanel.h"
+
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QCalendarWidget>
@@ -34,9 +36,14 @@ void SetFontColor(QWidget* control, const QColor& color) {
 }
 
 void NormaliseControl(QWidget* control) {
-    // Button panels (E's TButtonPanel) get their branch here, first: a panel class may derive
-    // from QFrame and must not fall into the plain-frame branch below.
-    if (qobject_cast<QPushButton*>(control) != nullptr) {
+    // Button panels first: TButtonPanel derives from QFrame and must not fall into the
+    // plain-frame branch below.
+    if (auto* panel = qobject_cast<TButtonPanel*>(control)) {
+        panel->SetDefaultColor(QColor(65, 110, 175)); // 11497025
+        panel->SetFocusColor(QColor(46, 51, 114));    // 7484206
+        panel->SetFontColor(Qt::white);
+        SetFontName(control);
+    } else if (qobject_cast<QPushButton*>(control) != nullptr) {
         SetFontName(control);
     } else if (qobject_cast<QCheckBox*>(control) != nullptr ||
                qobject_cast<QRadioButton*>(control) != nullptr ||

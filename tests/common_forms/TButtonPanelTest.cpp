@@ -1,4 +1,5 @@
 #include "common/TButtonPanel.h"
+#include "common/CommonForms.h"
 #include "common/TButtonImage.h"
 #include "common/TImageButtonPanel.h"
 
@@ -213,5 +214,22 @@ TEST(ImageButtonPanel, MouseOnThePictureActsOnThePanel) {
     EXPECT_EQ(entered.count(), 0) << "the picture highlights without raising the event";
     Leave(*panel.Image());
     EXPECT_EQ(panel.FaceColor(), Light);
+}
+} // namespace
+
+namespace {
+TEST(ButtonPanelOnNormalisedForm, TakesTheDarkBlueFacesAndWhiteText) {
+    QWidget form;
+    auto* panel = new TButtonPanel(&form);
+    TButtonPanel* imagePanel = new TImageButtonPanel(&form);
+    NormaliseFormFonts(&form);
+    for (TButtonPanel* p : {panel, imagePanel}) {
+        EXPECT_EQ(p->DefaultColor(), QColor(65, 110, 175));
+        EXPECT_EQ(p->FocusColor(), QColor(46, 51, 114));
+        EXPECT_EQ(p->FaceColor(), QColor(65, 110, 175));
+        EXPECT_EQ(p->FontColor(), QColor(Qt::white));
+        EXPECT_EQ(p->font().family(), "MS Sans Serif");
+        EXPECT_EQ(p->font().pointSize(), 14) << "only the name changes";
+    }
 }
 } // namespace
