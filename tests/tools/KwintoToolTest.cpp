@@ -1,0 +1,281 @@
+// End-to-end: the built kwinto-tool run in a temporary program folder.
+
+#include "codecs/TBmpFile.h"
+#include "codecs/TImageFile.h"
+#include "codecs/TJpegEncoder.h"
+#include "slideshow/TPictureList.h"
+#include "slideshow/TPictureRecord.h"
+#include "support/TTempFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TRun {
+    int Exit = -1;
+    QString Out;
+    QString Err;
+    QByteArray OutBytes;
+    QStringList Lines() const { return Out.split(u'\n', Qt::SkipEmptyParts); }
+};
+
+class KwintoToolTest : public testing::Test {
+protected:
+    TTempFolder FTemp;
+    QString FTool = QStringLiteral(KWINTO_TOOL);
+
+    TRun Run(const QStringList& arguments, const QByteArray& input = QByteArray()) {
+        QProcess process;
+        process.setWorkingDirectory(FTemp.Path());
+        process.start(FTool, arguments);
+        EXPECT_TRUE(process.waitForStarted());
+        process.write(input);
+        process.closeWriteChannel();
+        EXPECT_TRUE(process.waitForFinished(60000));
+        const QByteArray out = process.readAllStandardOutput();
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(out), QString::fromUtf8(process.readAllStandardError()), out};
+    }
+    QString Jpeg(const QString& name, QSize size, QColor colour = QColor(40, 90, 160)) {
+        QImage image(size, QImage::Format_BGR888);
+        image.fill(colour);
+        const QString path = FTemp.File(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        TJpegEncoder::EncodeToFile(image, path);
+        return path;
+    }
+    static QByteArray Wav() {
+        QByteArray wav("RIFF\0\0\0\0WAVEfmt ", 16);
+        QByteArray fmt(20, '\0');
+        qToLittleEndian<quint32>(16, fmt.data());
+        qToLittleEndian<quint16>(1, fmt.data() + 4);     // PCM
+        qToLittleEndian<quint16>(1, fmt.data() + 6);     // mono
+        qToLittleEndian<quint32>(8000, fmt.data() + 8);  // rate
+        qToLittleEndian<quint32>(8000, fmt.data() + 12); // bytes per second
+        qToLittleEndian<quint16>(1, fmt.data() + 16);    // block
+        qToLittleEndian<quint16>(8, fmt.data() + 18);    // bits
+        QByteArray data("data\0\0\0\0", 8);
+        qToLittleEndian<quint32>(80, data.data() + 4);
+        wav += fmt + data + QByteArray(80, '\x80');
+        qToLittleEndian<quint32>(quint32(wav.size() - 8), wav.data() + 4);
+        return wav;
+    }
+};
+
+TEST_F(KwintoToolTest, SlideshowCreateListExtractRoundTrip) {
+    const QString a = Jpeg("photos/a.jpg", {64, 48});
+    const QString b = Jpeg("photos/b b.jpg", {30, 20}, Qt::red);
+    const TRun create = Run({"slideshow", "create", "SlideShow/my.QXV", a, b, a});
+    ASSERT_EQ(create.Exit, 1) << "the folder does not exist yet";
+    QDir().mkpath(FTemp.File("SlideShow"));
+    const TRun created = Run({"slideshow", "create", "SlideShow/my.QXV", a, b, a});
+    ASSERT_EQ(created.Exit, 0) << created.Err.toStdString();
+    EXPECT_EQ(created.Out, "Slideshow saved as my.QXV\n");
+
+    const qint64 sizeA = QFileInfo(a).size();
+    const qint64 sizeB = QFileInfo(b).size();
+    const TRun list = Run({"slideshow", "list", "SlideShow/my.QXV"});
+    EXPECT_EQ(list.Lines(), (QStringList{QStringLiteral("1\tpicture\t%1\ta.jpg").arg(sizeA),
+                                         QStringLiteral("2\tpicture\t%1\tb b.jpg").arg(sizeB),
+                                         QStringLiteral("3\tpicture\t%1\ta.jpg").arg(sizeA)}));
+
+    const TRun extract = Run({"slideshow", "extract", "SlideShow/my.QXV", "out"});
+    ASSERT_EQ(extract.Exit, 0) << extract.Err.toStdString();
+    EXPECT_EQ(extract.Lines(), (QStringList{"out/a.jpg", "out/b b.jpg", "out/a.jpg"}));
+    EXPECT_EQ(FTemp.Read("out/b b.jpg"), FTemp.Read("photos/b b.jpg"));
+    EXPECT_EQ(FTemp.Read("out/a.jpg"), FTemp.Read("photos/a.jpg"));
+}
+
+TEST_F(KwintoToolTest, SlideshowCreateShrinksOnlyPhotosThatDoNotFit) {
+    const QString big = Jpeg("big.jpg", {1024, 768});
+    const QString small = Jpeg("small.jpg", {640, 480});
+    FTemp.Write("show.QXV", "an older slideshow is replaced");
+    const TRun created =
+        Run({"slideshow", "create", "show.QXV", big, small, "--max-size", "800x600"});
+    ASSERT_EQ(created.Exit, 0) << created.Err.toStdString();
+    const TRun extract = Run({"slideshow", "extract", "show.QXV", "out"});
+    ASSERT_EQ(extract.Lines(), (QStringList{"out/tmp.JPG", "out/small.jpg"}));
+    EXPECT_EQ(TImageFile::ReadSize(FTemp.File("out/tmp.JPG")), QSize(796, 597));
+    EXPECT_EQ(FTemp.Read("out/small.jpg"), FTemp.Read("small.jpg"));
+    EXPECT_FALSE(QFile::exists(FTemp.File("tmp.JPG")));
+}
+
+TEST_F(KwintoToolTest, TwoHundredthPhotoIsRefusedAndTheSlideshowStaysReadable) {
+    const QString photo = FTemp.Write("p.jpg", "x");
+    QStringList arguments = {"slideshow", "create", "full.QXV"};
+    for (int i = 0; i < 200; ++i)
+        arguments << photo;
+    const TRun created = Run(arguments);
+    EXPECT_EQ(created.Exit, 1);
+    EXPECT_TRUE(created.Err.contains("at most 199")) << created.Err.toStdString();
+    EXPECT_EQ(Run({"slideshow", "list", "full.QXV"}).Lines().size(), 199);
+}
+
+TEST_F(KwintoToolTest, AddSoundLinksTheSoundToThePictureRecord) {
+    const QString a = Jpeg("a.jpg", {8, 8});
+    ASSERT_EQ(Run({"slideshow", "create", "s.QXV", a, a}).Exit, 0);
+    const QString wav = FTemp.Write("tune.wav", Wav());
+    const TRun added = Run({"slideshow", "add-sound", "s.QXV", "2", wav});
+    ASSERT_EQ(added.Exit, 0) << added.Err.toStdString();
+    EXPECT_EQ(added.Out, QStringLiteral("3\tsound\t%1\ttune.wav\n").arg(Wav().size()));
+
+    TPictureList list;
+    list.SetFileName(FTemp.File("s.QXV"));
+    EXPECT_EQ(list.FindSoundFor(2), 2);
+    EXPECT_EQ(list.PictureCount(), 2);
+
+    EXPECT_EQ(Run({"slideshow", "add-sound", "s.QXV", "3", wav}).Exit, 1); // a sound
+    EXPECT_EQ(Run({"slideshow", "add-sound", "s.QXV", "2", wav}).Exit, 1); // has one
+    EXPECT_EQ(Run({"slideshow", "add-sound", "s.QXV", "1", a}).Exit, 1);   // not a WAV
+    EXPECT_EQ(Run({"slideshow", "add-sound", "s.QXV", "one", wav}).Exit, 2);
+}
+
+TEST_F(KwintoToolTest, HostileContainerExtractsOnlyInsideTheFolder) {
+    QByteArray file(TPictureList::IndexSize, '\0');
+    auto put = [&file](int record, qint32 block, qint32 size, const QByteArray& name) {
+        TPictureRecord entry;
+        entry.FirstBlock = block;
+        entry.DataSize = size;
+        entry.Name = QString::fromLatin1(name);
+        file.replace(record * TPictureRecord::Size, TPictureRecord::Size, entry.Encode());
+    };
+    put(1, 122, 3, "../../escape.jpg");
+    put(2, 123, 3, "/etc/abs\tname.jpg");
+    put(3, 124, 1000, "past-the-end.jpg");
+    file += QByteArray(200, 1) + "one" + QByteArray(497, 1) + "two";
+    FTemp.Write("evil.QXV", file);
+
+    const TRun list = Run({"slideshow", "list", "evil.QXV"});
+    EXPECT_EQ(list.Lines().at(1), "2\tpicture\t3\t/etc/abs?name.jpg");
+    const TRun extract = Run({"slideshow", "extract", "evil.QXV", "out"});
+    EXPECT_EQ(extract.Exit, 1);
+    EXPECT_EQ(extract.Lines(), (QStringList{"out/escape.jpg", "out/abs_name.jpg"}));
+    EXPECT_EQ(extract.Err.count(u'\n'), 1) << extract.Err.toStdString();
+    EXPECT_TRUE(extract.Err.contains("damaged"));
+    EXPECT_EQ(FTemp.Read("out/escape.jpg"), "one");
+    EXPECT_EQ(QDir(FTemp.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{"evil.QXV", "out"}));
+}
+
+TEST_F(KwintoToolTest, AlbumCommandsFollowTheStoreAndItsChecks) {
+    EXPECT_EQ(Run({"album", "list"}).Out, "");
+    EXPECT_EQ(FTemp.Read("Album.tqz").size(), 102);
+    EXPECT_EQ(Run({"album", "list"}).Out, "Example\tAlbum1\n");
+
+    EXPECT_EQ(Run({"album", "create", "Holiday"}).Out, "Holiday\tAlbum2\n");
+    const TRun again = Run({"album", "create", "HOLIDAY"});
+    EXPECT_EQ(again.Exit, 1);
+    EXPECT_EQ(again.Err, "kwinto-tool: Photo album HOLIDAY already exists\n");
+    EXPECT_EQ(Run({"album", "rename", "holiday", "Example"}).Exit, 1);
+    EXPECT_EQ(Run({"album", "rename", "holiday", "Summer 2026"}).Exit, 0);
+    EXPECT_EQ(Run({"album", "delete", "Example"}).Exit, 0);
+    EXPECT_EQ(Run({"album", "delete", "Example"}).Exit, 1);
+    EXPECT_EQ(Run({"album", "list"}).Out, "Summer 2026\tAlbum2\n");
+    EXPECT_EQ(Run({"album", "create", "   "}).Exit, 2);
+}
+
+TEST_F(KwintoToolTest, CreateOnAFreshProgramFolderMakesTheIndexFirst) {
+    const TRun created = Run({"--program-folder", FTemp.Path(), "album", "create", "Trip"});
+    ASSERT_EQ(created.Exit, 0) << created.Err.toStdString();
+    EXPECT_EQ(created.Out, "Trip\tAlbum2\n");
+    EXPECT_EQ(FTemp.Read("Album.tqz").size(), 2 * 102);
+    // One folder level only, as the store makes it: without an Albums folder there is none.
+    EXPECT_FALSE(QFileInfo::exists(FTemp.File("Albums/Album2")));
+}
+
+TEST_F(KwintoToolTest, AlbumImportAnswersEveryCollisionFromTheCommandLine) {
+    Run({"album", "list"});
+    const QString a = Jpeg("cam/a.jpg", {16, 16});
+    const QString b = Jpeg("cam/b.jpg", {16, 16});
+    TRun first = Run({"album", "import", "Example", a, b, "--on-collision", "skip"});
+    ASSERT_EQ(first.Exit, 0) << first.Err.toStdString();
+    EXPECT_EQ(first.Out, "2 photos succesfully imported\n");
+
+    const TRun renamed = Run({"album", "import", "example", a, b, "--on-collision=rename"});
+    EXPECT_EQ(renamed.Lines(),
+              (QStringList{"Filename a.jpg renamed to a_1.JPG (a.jpg already exists)",
+                           "Filename b.jpg renamed to b_1.JPG (b.jpg already exists)",
+                           "-----------------------", "0 photo(s) skipped",
+                           "0 existing photo(s) overwritten", "2 saved and renamed",
+                           "2 photos succesfully imported"}));
+    EXPECT_EQ(Run({"album", "import", "Example", a, "--on-collision", "skip"}).Out, "");
+    EXPECT_EQ(QDir(FTemp.File("Albums/Album1")).entryList(QDir::Files).size(), 4);
+    EXPECT_EQ(Run({"album", "import", "Example", a}).Exit, 2);
+    EXPECT_EQ(Run({"album", "import", "Nope", a, "--on-collision", "skip"}).Exit, 1);
+}
+
+TEST_F(KwintoToolTest, PhonesListReadsTheScrambledFileBesideTheProgram) {
+    const QByteArray plain = "[START BRAND]\nNokia\nZzz\n[END BRAND]\nFormat=176*208\nNokia 6600\n";
+    const TRun scrambled = Run({"phones", "scramble"}, plain);
+    ASSERT_EQ(scrambled.Exit, 0);
+    EXPECT_FALSE(scrambled.OutBytes.contains("Nokia"));
+    EXPECT_EQ(Run({"phones", "unscramble"}, scrambled.OutBytes).OutBytes, plain);
+
+    // The lists lie beside the program, so the test runs a copy of it.
+    const QString copy = FTemp.File("bin/kwinto-tool");
+    QDir().mkpath(FTemp.File("bin"));
+    ASSERT_TRUE(QFile::copy(FTool, copy));
+    FTemp.Write("bin/mobilephone.txt", scrambled.OutBytes);
+    FTemp.Write("bin/OtherZedudaphone.txt", "Format=600*640\r\n<Other> - Beach\r\n");
+    FTool = copy;
+    EXPECT_EQ(Run({"phones", "list"}).Lines(),
+              (QStringList{"Nokia 6600\t176\t208", "Beach\t600\t640"}));
+    QFile::remove(FTemp.File("bin/mobilephone.txt"));
+    const TRun missing = Run({"phones", "list"});
+    EXPECT_EQ(missing.Exit, 1);
+    EXPECT_TRUE(missing.Err.contains("mobilephone.txt"));
+}
+
+TEST_F(KwintoToolTest, ThumbnailsDecodeLikeThePhotoOverview) {
+    Jpeg("pics/a.jpg", {800, 600});
+    QImage bitmap(40, 30, QImage::Format_BGR888);
+    bitmap.fill(Qt::green);
+    TBmpFile::Write(bitmap, FTemp.File("pics/b.BMP"));
+    FTemp.Write("pics/c.jpg", "broken");
+    FTemp.Write("pics/notes.txt", "not a picture");
+    const TRun run = Run({"thumbnails", "pics", "--size", "50", "--out", "thumbs"});
+    ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+    const QStringList lines = run.Lines();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], "a.jpg\t800\t600");
+    EXPECT_EQ(lines[1], "b.BMP\t40\t30");
+    EXPECT_TRUE(lines[2].startsWith("c.jpg\terror: ")) << lines[2].toStdString();
+    EXPECT_EQ(QImage(FTemp.File("thumbs/a.jpg.png")).size(), QSize(50, 38));
+    EXPECT_EQ(QImage(FTemp.File("thumbs/b.BMP.png")).size(), QSize(50, 38));
+}
+
+struct TUsageCase {
+    const char* Name;
+    QStringList Arguments;
+    int Exit;
+};
+
+class KwintoToolUsageTest : public KwintoToolTest,
+                            public testing::WithParamInterface<TUsageCase> {};
+
+TEST_P(KwintoToolUsageTest, ExitStatusAndMessage) {
+    const TRun run = Run(GetParam().Arguments);
+    EXPECT_EQ(run.Exit, GetParam().Exit);
+    EXPECT_TRUE(run.Out.isEmpty());
+    EXPECT_TRUE(run.Err.startsWith("kwinto-tool: ")) << run.Err.toStdString();
+    EXPECT_EQ(run.Err.contains("usage:"), GetParam().Exit == 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tool, KwintoToolUsageTest,
+    testing::Values(
+        TUsageCase{"no_command", {}, 2}, TUsageCase{"unknown_command", {"paint"}, 2},
+        TUsageCase{"unknown_option", {"album", "list", "--colour", "red"}, 2},
+        TUsageCase{"bad_max_size", {"slideshow", "create", "o", "p", "--max-size", "0x600"}, 2},
+        TUsageCase{"bad_collision", {"album", "import", "A", "f", "--on-collision", "ask"}, 2},
+        TUsageCase{"missing_container", {"slideshow", "list", "none.QXV"}, 1},
+        TUsageCase{"missing_program_folder", {"--program-folder", "/no/such", "album", "list"}, 1},
+        TUsageCase{"thumbnails_of_no_folder", {"thumbnails", "nowhere"}, 1}),
+    [](const auto& p) { return std::string(p.param.Name); });
+
+} // namespace
