@@ -32,10 +32,15 @@ TLoaded Load(const QString& path) {
         loaded.State = TLoadState::Unusable;
         return loaded;
     }
-    QByteArray bytes = file.read(TIniFile::MaxFileSize + 1);
-    if (bytes.size() > TIniFile::MaxFileSize) { // grew after the size check
-        loaded.State = TLoadState::Unusable;
-        return loaded;
+    // Read in pieces: a buffer of the full limit for every small file costs more than the
+    // parse, and a file that grows after the size check must still stop at the limit.
+    QByteArray bytes;
+    for (QByteArray piece; !(piece = file.read(64 * 1024)).isEmpty();) {
+        bytes += piece;
+        if (bytes.size() > TIniFile::MaxFileSize) {
+            loaded.State = TLoadState::Unusable;
+            return loaded;
+        }
     }
     loaded.State = TLoadState::Loaded;
     loaded.Document = TIniDocument(std::move(bytes));
