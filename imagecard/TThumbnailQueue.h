@@ -79,5 +79,5 @@ private:
     std::vector<std::thread> FThreads;
 
     TClock FClock;
-    qint64 FBudget = 25;
+    qint64 FBudget = 10;
 };
