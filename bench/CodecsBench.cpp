@@ -15,6 +15,7 @@
 #include <cstring>
 #include <jpeglib.h>
 #include <map>
+#include <memory>
 #include <png.h>
 #include <vector>
 
@@ -188,7 +189,7 @@ BENCHMARK(BM_PngDecode)->Unit(benchmark::kMillisecond);
 
 void BM_BareLibpng(benchmark::State& state) {
     const QByteArray& data = Png();
-    std::vector<unsigned char> pixels;
+    std::unique_ptr<unsigned char[]> pixels;
     std::vector<png_bytep> rows;
     for (auto _ : state) {
         png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -200,14 +201,15 @@ void BM_BareLibpng(benchmark::State& state) {
         png_read_update_info(png, info);
         const png_uint_32 height = png_get_image_height(png, info);
         const std::size_t stride = (png_get_rowbytes(png, info) + 3) & ~std::size_t(3);
-        // A fresh buffer per picture, as a decoder returning a new picture must do.
-        pixels = std::vector<unsigned char>(stride * height);
+        // A fresh, uninitialised buffer per picture, as a decoder returning a new picture
+        // must allocate.
+        pixels.reset(new unsigned char[stride * height]);
         rows.resize(height);
         for (png_uint_32 y = 0; y < height; ++y)
-            rows[y] = pixels.data() + y * stride;
+            rows[y] = pixels.get() + y * stride;
         png_read_image(png, rows.data());
         png_destroy_read_struct(&png, &info, nullptr);
-        benchmark::DoNotOptimize(pixels.data());
+        benchmark::DoNotOptimize(pixels.get());
     }
 }
 BENCHMARK(BM_BareLibpng)->Unit(benchmark::kMillisecond);
