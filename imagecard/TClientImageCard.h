@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class TCardSelection;
 class TPaintControl;
@@ -114,6 +115,19 @@ public:
     TPaintControl* SelectionSurface() const { return FSelectionSurface; }
     QColor Color() const;
 
+    // Player: transition fills over the picture area (kinds of TTransitionFill) in the
+    // card colour, or in a random colour of the table when coloured.
+    void FillTransition(int kind, bool coloured);
+    // Player: moves the transition surface out of the panel by 10 pixels a step, to the
+    // right or to the left, then covers the area with a plain fill.
+    void SlideOut(bool toRight);
+    // What the player does between line passes (a 1 ms pause); tests replace it.
+    void SetTransitionPause(std::function<void()> pause) { FTransitionPause = std::move(pause); }
+    void SetTransitionRandom(std::function<int(int)> random) {
+        FTransitionRandom = std::move(random);
+    }
+    const QImage& TransitionPicture() const { return FTransitionPicture; }
+
     void DoSendToBack();
     void ResetBuffer() {}
     void SetDoubleBuffer(bool doubleBuffer);
@@ -165,6 +179,7 @@ private:
     void UpdateInnerHint();
     void UpdatePhotoFrame();
     void EnsureLoaded();
+    void ShowTransitionSurface();
 
     TVariant FVariant;
     QString FFilename;
@@ -203,4 +218,7 @@ private:
     TCardSelection* FCardList = nullptr;
     QPointer<TThumbnailQueue> FThumbnailQueue;
     quint64 FThumbnailSerial = 0; // the request whose result is awaited, 0 for none
+    QImage FTransitionPicture;    // what SelectionSurface shows during transitions
+    std::function<void()> FTransitionPause;
+    std::function<int(int)> FTransitionRandom;
 };

@@ -1,6 +1,7 @@
 #include "imagecard/TImageCard.h"
 
 #include "CardTestFiles.h"
+#include "imagecard/TPaintControl.h"
 #include "imagecard/TThumbnailQueue.h"
 
 #include <QLabel>
@@ -279,6 +280,34 @@ TEST_F(ImageCard, PlayerShrinkOnlyKeepsFittingPictureAtOwnSize) {
     // Fitted to the panel, strictly inside it.
     EXPECT_GT(card->DisplayRect().width(), 780);
     EXPECT_LT(card->DisplayRect().width(), 800);
+}
+
+TEST_F(ImageCard, PlayerTransitionsCoverThePictureArea) {
+    TImageCard* card = MakeCard({124, 94}, TImageCard::TVariant::Player);
+    int pauses = 0;
+    card->SetTransitionPause([&pauses] { ++pauses; });
+    card->SetTransitionRandom([](int) { return 2; });
+    const struct {
+        int Kind;
+        bool Coloured;
+        int Pauses;
+    } cases[] = {{0, false, 0}, {1, true, 0}, {2, true, 0}, {3, true, 10}, {4, false, 10}};
+    for (const auto& c : cases) {
+        pauses = 0;
+        card->SelectionSurface()->hide();
+        card->FillTransition(c.Kind, c.Coloured);
+        const QColor expected = c.Coloured ? QColor(0, 0, 255) : card->Color();
+        const QImage surface = card->TransitionPicture();
+        ASSERT_EQ(surface.size(), QSize(120, 90));
+        EXPECT_EQ(surface.pixelColor(0, 0), expected) << c.Kind;
+        EXPECT_EQ(surface.pixelColor(119, 89), expected) << c.Kind;
+        EXPECT_EQ(surface.pixelColor(60, 45), expected) << c.Kind;
+        EXPECT_EQ(pauses, c.Pauses) << c.Kind;
+        EXPECT_TRUE(card->SelectionSurface()->isVisible());
+    }
+    card->SlideOut(true);
+    EXPECT_EQ(card->SelectionSurface()->pos(), QPoint(0, 0));
+    EXPECT_EQ(card->TransitionPicture().pixelColor(60, 45), card->Color());
 }
 
 TEST_F(ImageCard, AlbumIconShownOnSelectedCard) {
