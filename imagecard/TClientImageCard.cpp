@@ -300,8 +300,12 @@ void TClientImageCard::LoadEditing() {
     ShowDisplayPicture(std::move(shown), display);
 }
 
+TThumbnailQueue& TClientImageCard::ThumbnailQueue() const {
+    return FThumbnailQueue ? *FThumbnailQueue : SharedThumbnailQueue();
+}
+
 void TClientImageCard::RequestThumbnail() {
-    TThumbnailQueue& queue = FThumbnailQueue ? *FThumbnailQueue : SharedThumbnailQueue();
+    TThumbnailQueue& queue = ThumbnailQueue();
     const quint64 serial = NextThumbnailSerial();
     FThumbnailSerial = serial;
     QPointer<TClientImageCard> card(this);

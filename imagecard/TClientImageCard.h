@@ -73,6 +73,7 @@ public:
     // Where thumbnail-mode loads go; a queue shared by the program when none is set.
     void SetThumbnailQueue(TThumbnailQueue* queue) { FThumbnailQueue = queue; }
     static TThumbnailQueue& SharedThumbnailQueue();
+    TThumbnailQueue& ThumbnailQueue() const;
 
     QString Title() const { return FTitleText; }
     void SetTitle(const QString& title);

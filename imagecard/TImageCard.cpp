@@ -4,13 +4,13 @@
 #include "TPictureControl.h"
 #include "TTitleCut.h"
 
-#include "codecs/EImageError.h"
-#include "codecs/TImageFile.h"
+#include "TThumbnailQueue.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPointer>
 
 TImageCard::TImageCard(QWidget* parent, TVariant variant)
     : TClientImageCard(parent, variant) {}
@@ -92,13 +92,18 @@ void TImageCard::LayoutAlbumIcon() {
         if (!FAlbumIcon) {
             FAlbumIcon = new TPictureControl(InnerPanel());
             FAlbumIcon->setToolTip(FAlbumIconHint);
-            try {
-                FAlbumIcon->SetPicture(TImageFile::Load(FAlbumImageName));
-            } catch (const EImageError&) {
-                // An album without a readable cover still works; the icon stays empty.
-            }
+            // The cover may be a full camera photo: decoded on the thumbnail workers, not
+            // here. A cover that cannot be read leaves the icon empty.
+            QPointer<TImageCard> card(this);
+            ThumbnailQueue().Request(FAlbumImageName, [card](const TThumbnailResult& result) {
+                if (!card || !card->FAlbumIcon || !result.Loaded())
+                    return;
+                card->FAlbumIcon->SetPicture(result.Image);
+                card->FAlbumIconSize = result.PictureSize;
+                card->LayoutAlbumIcon();
+            });
         }
-        FAlbumIcon->setGeometry(TCardFitting::AlbumIconRect(FAlbumIcon->Picture().size()));
+        FAlbumIcon->setGeometry(TCardFitting::AlbumIconRect(FAlbumIconSize));
         FAlbumIcon->show();
         FAlbumIcon->raise();
     } else {

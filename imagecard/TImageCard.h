@@ -36,4 +36,5 @@ private:
     QLabel* FTitleStrip = nullptr;
     class TPictureControl* FAlbumIcon = nullptr;
     QString FAlbumIconHint;
+    QSize FAlbumIconSize; // of the cover picture, once decoded
 };

@@ -318,6 +318,7 @@ TEST_F(ImageCard, AlbumIconShownOnSelectedCard) {
     EXPECT_TRUE(card->ShowTitle());
     card->SetSelected(true);
     ASSERT_NE(card->AlbumIcon(), nullptr);
+    FinishThumbnails(); // the cover is decoded off the GUI thread
     EXPECT_EQ(card->AlbumIcon()->geometry(), QRect(36, 41, 50, 25));
     EXPECT_EQ(card->AlbumIcon()->toolTip(), "album1");
     EXPECT_TRUE(card->AlbumIcon()->isVisible());
