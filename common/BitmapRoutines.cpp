@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -64,25 +63,28 @@ std::vector<uchar*> RowPointers(QImage& image) {
     return rows;
 }
 
-// Turns by a quarter: old pixel (c, r) of a W x H bitmap goes to new (newX(c, r), newY(c, r))
-// of an H x W bitmap.
-template <typename TMap> QImage TurnQuarter(const QImage& old, TMap map) {
+// Turns by a quarter. Old pixel (c, r) of a W x H bitmap goes down (clockwise) or up a column
+// of the new H x W bitmap: clockwise to (H - 1 - r, c), counter-clockwise to (r, W - 1 - c).
+QImage TurnQuarter(const QImage& old, bool clockwise) {
     const int w = old.width();
     const int h = old.height();
     QImage turned(h, w, QImage::Format_BGR888);
     turned.setDotsPerMeterX(old.dotsPerMeterY());
     turned.setDotsPerMeterY(old.dotsPerMeterX());
-    const std::vector<uchar*> rows = RowPointers(turned);
+    uchar* const bits = turned.bits();
+    const qsizetype stride = turned.bytesPerLine();
+    const qsizetype step = clockwise ? stride : -stride;
     for (int r0 = 0; r0 < h; r0 += Tile) {
         const int r1 = std::min(r0 + Tile, h);
         for (int c0 = 0; c0 < w; c0 += Tile) {
             const int c1 = std::min(c0 + Tile, w);
             for (int r = r0; r < r1; ++r) {
                 const uchar* from = old.constScanLine(r) + static_cast<qsizetype>(c0) * 3;
-                for (int c = c0; c < c1; ++c, from += BytesPerPixel) {
-                    const auto [x, y] = map(c, r);
-                    CopyPixel(rows[static_cast<size_t>(y)] + static_cast<qsizetype>(x) * 3, from);
-                }
+                const qsizetype x = clockwise ? h - 1 - r : r;
+                const qsizetype y = clockwise ? c0 : w - 1 - c0;
+                uchar* to = bits + y * stride + x * BytesPerPixel;
+                for (int c = c0; c < c1; ++c, from += BytesPerPixel, to += step)
+                    CopyPixel(to, from);
             }
         }
     }
@@ -98,6 +100,29 @@ struct TPixel {
 inline TPixel PixelAt(const QImage& bitmap, int x, int y) {
     const uchar* p = bitmap.constScanLine(y) + static_cast<qsizetype>(x) * BytesPerPixel;
     return {p[0], p[1], p[2]};
+}
+
+// Writes op(source pixel) into target. A target of the right size that owns its pixels is
+// written in place: effect dialogs apply a routine again and again to the same target, and a
+// fresh 36 MB picture costs more in page faults than the pixel work itself.
+template <typename TPixelOp> void MapPixels(const QImage& source, QImage& target, TPixelOp op) {
+    QImage result;
+    if (target.format() == QImage::Format_BGR888 && target.size() == source.size() &&
+        target.isDetached() && target.constBits() != source.constBits())
+        result.swap(target);
+    else
+        result = QImage(source.size(), QImage::Format_BGR888);
+    const int w = source.width();
+    const std::vector<uchar*> rows = RowPointers(result);
+    for (int y = 0; y < source.height(); ++y) {
+        const uchar* in = source.constScanLine(y);
+        uchar* out = rows[static_cast<size_t>(y)];
+        for (int x = 0; x < w; ++x, in += BytesPerPixel, out += BytesPerPixel)
+            op(in, out);
+    }
+    result.setDotsPerMeterX(source.dotsPerMeterX());
+    result.setDotsPerMeterY(source.dotsPerMeterY());
+    target.swap(result);
 }
 
 } // namespace
@@ -143,18 +168,14 @@ void RotateGraphic90(QImage& bitmap) {
     if (bitmap.isNull())
         return;
     MakeBgr24(bitmap);
-    const int h = bitmap.height();
-    // new (x, y) = old (y, H - 1 - x)
-    bitmap = TurnQuarter(bitmap, [h](int c, int r) { return std::pair{h - 1 - r, c}; });
+    bitmap = TurnQuarter(bitmap, true); // new (x, y) = old (y, H - 1 - x)
 }
 
 void RotateBitmap270(QImage& bitmap) {
     if (bitmap.isNull())
         return;
     MakeBgr24(bitmap);
-    const int w = bitmap.width();
-    // new (x, y) = old (W - 1 - y, x)
-    bitmap = TurnQuarter(bitmap, [w](int c, int r) { return std::pair{r, w - 1 - c}; });
+    bitmap = TurnQuarter(bitmap, false); // new (x, y) = old (W - 1 - y, x)
 }
 
 bool ReplaceColorWithTransparent(const QImage& source, const TColorParams& params, QImage& target) {
@@ -164,43 +185,35 @@ bool ReplaceColorWithTransparent(const QImage& source, const TColorParams& param
     // memory. The target is then left as it was.
     if (params.X < 0 || params.Y < 0 || params.X >= source.width() || params.Y >= source.height())
         return false;
-    QImage bitmap = Bgr24Copy(source);
+    const QImage bitmap = Bgr24Copy(source);
     const TPixel reference = PixelAt(bitmap, params.X, params.Y);
     // A bitmap shown transparently uses its bottom-left pixel as the transparent colour.
     const TPixel transparent = PixelAt(bitmap, 0, bitmap.height() - 1);
     const int tolerance = params.Value;
-    const int w = bitmap.width();
-    for (uchar* p : RowPointers(bitmap)) {
-        for (int x = 0; x < w; ++x, p += BytesPerPixel) {
-            if (std::abs(p[0] - reference.B) <= tolerance &&
-                std::abs(p[1] - reference.G) <= tolerance &&
-                std::abs(p[2] - reference.R) <= tolerance) {
-                p[0] = static_cast<uchar>(transparent.B);
-                p[1] = static_cast<uchar>(transparent.G);
-                p[2] = static_cast<uchar>(transparent.R);
-            }
+    MapPixels(bitmap, target, [&](const uchar* in, uchar* out) {
+        if (std::abs(in[0] - reference.B) <= tolerance &&
+            std::abs(in[1] - reference.G) <= tolerance &&
+            std::abs(in[2] - reference.R) <= tolerance) {
+            out[0] = static_cast<uchar>(transparent.B);
+            out[1] = static_cast<uchar>(transparent.G);
+            out[2] = static_cast<uchar>(transparent.R);
+        } else {
+            CopyPixel(out, in);
         }
-    }
-    target = bitmap;
+    });
     return true;
 }
 
 void MakeBlackWhite(const QImage& source, const TColorParams& params, QImage& target) {
     if (source.isNull())
         return;
-    QImage bitmap = Bgr24Copy(source);
     const int threshold = params.Value;
-    const int w = bitmap.width();
-    for (uchar* p : RowPointers(bitmap)) {
-        for (int x = 0; x < w; ++x, p += BytesPerPixel) {
-            const uchar level =
-                (p[0] > threshold && p[1] > threshold && p[2] > threshold) ? 255 : 0;
-            p[0] = level;
-            p[1] = level;
-            p[2] = level;
-        }
-    }
-    target = bitmap;
+    MapPixels(Bgr24Copy(source), target, [threshold](const uchar* in, uchar* out) {
+        const uchar level = (in[0] > threshold && in[1] > threshold && in[2] > threshold) ? 255 : 0;
+        out[0] = level;
+        out[1] = level;
+        out[2] = level;
+    });
 }
 
 void StretchDrawBitmap(QPainter& painter, const QRect& rect, const QImage& bitmap) {

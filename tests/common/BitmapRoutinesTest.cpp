@@ -208,6 +208,28 @@ TEST(BitmapColours, NullSourceLeavesTheTargetAlone) {
     EXPECT_EQ(target, Distinct(2, 2));
 }
 
+TEST(BitmapColours, ReusedOrSharedTargetsNeverChangeTheSource) {
+    const QImage original = Distinct(5, 4);
+    const TColorParams params{0, 0, 3};
+    QImage expected;
+    MakeBlackWhite(original, params, expected);
+
+    QImage reused(5, 4, QImage::Format_BGR888); // a target of the right size is written over
+    reused.fill(Qt::green);
+    MakeBlackWhite(original, params, reused);
+    EXPECT_EQ(reused, expected);
+
+    QImage shared = original; // same pixels until written
+    MakeBlackWhite(shared, params, shared);
+    EXPECT_EQ(shared, expected);
+    EXPECT_EQ(original, Distinct(5, 4));
+
+    QImage self = Distinct(5, 4);
+    ASSERT_TRUE(ReplaceColorWithTransparent(self, {1, 1, 0}, self));
+    EXPECT_EQ(PixelOf(self, 1, 1), Marker(0, 3));
+    EXPECT_EQ(PixelOf(self, 2, 1), Marker(2, 1));
+}
+
 TEST(BitmapColours, TransparentSourcePixelsAreDrawnOnWhite) {
     QImage source(2, 1, QImage::Format_ARGB32);
     source.setPixel(0, 0, qRgba(0, 0, 0, 0));
