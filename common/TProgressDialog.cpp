@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -99,4 +100,11 @@ void TProgressDialog::Step() {
 
 void TProgressDialog::btnCancelClick() {
     FCancelled = true;
+}
+
+// Escape would hide the dialog while the loop goes on, taking Cancel with it.
+void TProgressDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
 }

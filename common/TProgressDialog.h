@@ -27,6 +27,9 @@ public:
     void SetCancelled(bool cancelled) { FCancelled = cancelled; }
     int Position() const;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private slots:
     void btnCancelClick();
 

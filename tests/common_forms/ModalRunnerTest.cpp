@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QPushButton>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,4 +65,22 @@ TEST(ModalRunner, ScopeRestoresThePreviousHandler) {
         EXPECT_EQ(RunModal(dialog), 2);
     }
     EXPECT_EQ(RunModal(dialog), 1);
+}
+
+TEST(ModalHandler, UnexpectedDialogIsAFailureAndIsRejected) {
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("surprise"));
+    int result = -100;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            TModalHandler modal;
+            result = RunModal(dialog);
+        },
+        "unexpected modal dialog \"surprise\"");
+    EXPECT_EQ(result, QDialog::Rejected);
+}
+
+TEST(ModalHandler, UnusedStepsAreAFailure) {
+    EXPECT_NONFATAL_FAILURE({ TModalHandler modal({[](QDialog&) {}}); },
+                            "1 expected modal dialog(s) never shown");
 }

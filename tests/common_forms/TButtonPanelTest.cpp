@@ -139,6 +139,18 @@ TEST_F(PanelForm, DefaultPanelIsHotUntilAnotherPanelTakesTheFocus) {
     EXPECT_EQ(FFirst->FaceColor(), Hot);
 }
 
+TEST(ButtonPanelForm, DefaultSetBeforeTheFormIsShownKeepsTheFocus) {
+    QWidget form;
+    auto* first = new TButtonPanel(&form);
+    auto* second = new TButtonPanel(&form);
+    second->SetDefault(true);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    EXPECT_EQ(form.focusWidget(), second);
+    EXPECT_TRUE(second->Active());
+    EXPECT_FALSE(first->Active());
+}
+
 TEST_F(PanelForm, EnterShowsAVisiblePressBeforeTheClick) {
     FFirst->SetDefault(true);
     FEdit->setFocus(Qt::TabFocusReason);

@@ -73,4 +73,6 @@ TEST(ProgressDialog, StartResetsTheGauge) {
     dialog.Start();
     EXPECT_EQ(dialog.Position(), 0);
     EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible()) << "Escape must not hide the loop's only Cancel";
 }
