@@ -3,6 +3,7 @@
 #include "ModalRunner.h"
 #include "PathRoutines.h"
 #include "TFolderListing.h"
+#include "TFormPosition.h"
 #include "platform/TCaseInsensitivePath.h"
 
 #include <QComboBox>
@@ -20,7 +21,7 @@ constexpr int PathRole = Qt::UserRole;
 TFSelectDirDialog::TFSelectDirDialog(TPurpose purpose, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("Directory"));
-    resize(430, 409);
+    setFixedSize(430, 409);
 
     lbSelectDir = new QLabel(this);
     lbSelectDir->setObjectName(QStringLiteral("lbSelectDir"));
@@ -155,6 +156,7 @@ void TFSelectDirDialog::SetFileMode(bool fileMode) {
 }
 
 void TFSelectDirDialog::showEvent(QShowEvent* event) {
+    TFormPosition::CentreOnScreen(*this);
     QDialog::showEvent(event);
     lbFiles->update();
 }

@@ -4,6 +4,7 @@
 #include "ModalRunner.h"
 #include "PathRoutines.h"
 #include "ProgramValues.h"
+#include "TFormPosition.h"
 #include "platform/TCaseInsensitivePath.h"
 
 #include <QFile>
@@ -160,4 +161,9 @@ void TFSelectFileDialog::btnDeleteClick() {
 
 void TFSelectFileDialog::btnHelpClick() {
     ShowHelp(FHelpTopic);
+}
+
+void TFSelectFileDialog::showEvent(QShowEvent* event) {
+    TFormPosition::CentreOnScreen(*this);
+    QDialog::showEvent(event);
 }

@@ -26,6 +26,9 @@ public:
     // The folder listed: ProgramFolder()/SlideShow, found without regard to case.
     static QString SlideshowFolder();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private slots:
     void lbFilesClick();
     void lbFilesDblClick();

@@ -2,6 +2,7 @@
 
 #include "CommonForms.h"
 #include "ModalRunner.h"
+#include "TFormPosition.h"
 #include "TMessageButtonSet.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 namespace {
@@ -191,8 +191,7 @@ void TMessageDialog::ButtonClick() {
 
 void TMessageDialog::showEvent(QShowEvent* event) {
     setFixedSize(FormWidth, FButtons.empty() ? HeightWithoutButtons : HeightWithButtons);
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    TFormPosition::CentreOnScreen(*this);
     QDialog::showEvent(event);
     // The offscreen platform of the tests has no stacking order and warns on raise().
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))

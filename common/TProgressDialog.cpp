@@ -1,12 +1,13 @@
 #include "TProgressDialog.h"
 
+#include "TFormPosition.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 constexpr int FormWidth = 273;
@@ -85,8 +86,7 @@ void TProgressDialog::SetWaitCursor(bool wait) {
 void TProgressDialog::Start() {
     pbProgress->setValue(0);
     FStepCount = 0;
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    TFormPosition::CentreOnScreen(*this);
     show();
     repaint();
 }

@@ -4,6 +4,7 @@
 #include "ModalRunner.h"
 #include "PathRoutines.h"
 #include "ProgramValues.h"
+#include "TFormPosition.h"
 #include "TMessageDialog.h"
 
 #include <QLabel>
@@ -86,4 +87,9 @@ void TSaveDialog::btnOKClick() {
     }
     // Staying open: the field shows what was typed.
     FFileName = typed;
+}
+
+void TSaveDialog::showEvent(QShowEvent* event) {
+    TFormPosition::CentreOnScreen(*this);
+    QDialog::showEvent(event);
 }

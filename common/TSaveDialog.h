@@ -35,6 +35,9 @@ public:
     bool ConfirmOverwrite() const { return FRules.ConfirmOverwrite; }
     void SetConfirmOverwrite(bool confirm) { FRules.ConfirmOverwrite = confirm; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private slots:
     void edtFileNameChange(const QString& text);
     void btnOKClick();

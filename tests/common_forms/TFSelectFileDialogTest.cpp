@@ -1,4 +1,5 @@
 #include "common/TFSelectFileDialog.h"
+#include "common/PathRoutines.h"
 #include "common/ProgramValues.h"
 #include "support/TModalHandler.h"
 #include "support/TTempFolder.h"
@@ -106,6 +107,25 @@ TEST_F(SelectFileDialog, DeleteRemovesTheFileAtOnceWithoutAQuestion) {
     EXPECT_EQ(entries, QStringList{"party.QXV"});
     EXPECT_FALSE(okAfter);
     EXPECT_FALSE(deleteAfter);
+}
+
+QString ShownHelpTopic;
+void RecordHelp(const QString& topic) {
+    ShownHelpTopic = topic;
+}
+
+TEST_F(SelectFileDialog, HelpShowsTheCallersTopic) {
+    TFSelectFileDialog dialog;
+    dialog.SetHelpTopic(QStringLiteral("06"));
+    SetHelpViewer(&RecordHelp);
+    ShownHelpTopic = QStringLiteral("none");
+    TModalHandler modal({[](QDialog& d) {
+        TModalHandler::Click(d, QStringLiteral("Help"));
+        d.reject();
+    }});
+    dialog.Execute();
+    SetHelpViewer(nullptr);
+    EXPECT_EQ(ShownHelpTopic, "06");
 }
 
 TEST_F(SelectFileDialog, DeleteCanBeHiddenAndPromptSet) {
