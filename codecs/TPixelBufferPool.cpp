@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <sys/mman.h>
 
 struct TPixelBufferPool::TLease {
     std::shared_ptr<TPixelBufferPool> Pool;
@@ -43,10 +44,9 @@ QImage TPixelBufferPool::Image(int width, int height, QImage::Format format) {
         }
     }
     if (!buffer) {
-        buffer = static_cast<unsigned char*>(std::malloc(size));
+        buffer = Allocate(size, capacity);
         if (!buffer)
             return {};
-        capacity = size;
     }
     if (used < bytesPerLine)
         for (int y = 0; y < height; ++y)
@@ -59,6 +59,22 @@ QImage TPixelBufferPool::Image(int width, int height, QImage::Format format) {
         return {};
     }
     return image;
+}
+
+unsigned char* TPixelBufferPool::Allocate(std::size_t size, std::size_t& capacity) {
+    // Large pictures in 2 MB pages: a first decode otherwise spends a good part of its time
+    // in one page fault per 4 KB (72 MB for a 24 MP photo), more so in a virtual machine.
+    constexpr std::size_t huge = std::size_t(2) << 20;
+    if (size >= 2 * huge) {
+        capacity = (size + huge - 1) / huge * huge;
+        void* memory = std::aligned_alloc(huge, capacity);
+        if (memory) {
+            madvise(memory, capacity, MADV_HUGEPAGE); // advice only; failure changes nothing
+            return static_cast<unsigned char*>(memory);
+        }
+    }
+    capacity = size;
+    return static_cast<unsigned char*>(std::malloc(size));
 }
 
 void TPixelBufferPool::Trim() {

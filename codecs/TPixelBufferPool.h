@@ -27,6 +27,7 @@ public:
 private:
     struct TLease;
     static void Release(void* lease);
+    static unsigned char* Allocate(std::size_t size, std::size_t& capacity);
     void GiveBack(unsigned char* buffer, std::size_t capacity);
 
     std::mutex FMutex;
