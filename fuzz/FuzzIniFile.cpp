@@ -3,7 +3,9 @@
 #include "platform/EIniFileException.h"
 #include "platform/TIniFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
@@ -24,7 +26,10 @@ void Check(bool condition) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static QTemporaryDir folder;
+    // Memory-backed when possible: every write syncs the file to disk.
+    static QTemporaryDir folder(QFileInfo(QStringLiteral("/dev/shm")).isDir()
+                                    ? QStringLiteral("/dev/shm/fuzz_ini-XXXXXX")
+                                    : QDir::tempPath() + QStringLiteral("/fuzz_ini-XXXXXX"));
     const QString path = folder.filePath(QStringLiteral("fuzz.ini"));
     {
         QFile file(path);

@@ -32,15 +32,18 @@ TLoaded Load(const QString& path) {
         loaded.State = TLoadState::Unusable;
         return loaded;
     }
-    // Read in pieces: a buffer of the full limit for every small file costs more than the
-    // parse, and a file that grows after the size check must still stop at the limit.
-    QByteArray bytes;
-    for (QByteArray piece; !(piece = file.read(64 * 1024)).isEmpty();) {
+    // Sized by the file, not by the limit: a buffer of the full limit for every small file
+    // costs more than the parse. A file that grows after the size check still stops there.
+    QByteArray bytes = file.read(qMin(info.size(), TIniFile::MaxFileSize) + 1);
+    while (bytes.size() <= TIniFile::MaxFileSize && !file.atEnd()) {
+        const QByteArray piece = file.read(64 * 1024);
+        if (piece.isEmpty())
+            break;
         bytes += piece;
-        if (bytes.size() > TIniFile::MaxFileSize) {
-            loaded.State = TLoadState::Unusable;
-            return loaded;
-        }
+    }
+    if (bytes.size() > TIniFile::MaxFileSize) {
+        loaded.State = TLoadState::Unusable;
+        return loaded;
     }
     loaded.State = TLoadState::Loaded;
     loaded.Document = TIniDocument(std::move(bytes));
