@@ -24,6 +24,23 @@ QString ValueKey(const QString& name) {
     return name.isEmpty() ? DefaultValueName : name;
 }
 
+// The shell folders the programs look up in the registry live in XDG on this system.
+QString ShellFolder(TRegistry::TRoot root, const QString& section, const QString& name) {
+    static const QString shellFolders =
+        QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\"
+                       "Shell Folders");
+    if (root != TRegistry::TRoot::CurrentUser ||
+        section.compare(shellFolders, Qt::CaseInsensitive) != 0)
+        return QString();
+    if (name.compare(QLatin1String("Desktop"), Qt::CaseInsensitive) == 0)
+        return TSystemPaths::DesktopFolder();
+    if (name.compare(QLatin1String("My Pictures"), Qt::CaseInsensitive) == 0)
+        return TSystemPaths::PicturesFolder();
+    if (name.compare(QLatin1String("Programs"), Qt::CaseInsensitive) == 0)
+        return TSystemPaths::ProgramsFolder();
+    return QString();
+}
+
 bool IsUnder(const QString& section, const QString& key) {
     return section.size() > key.size() && section.at(key.size()) == u'\\' &&
            section.startsWith(key, Qt::CaseInsensitive);
@@ -45,7 +62,11 @@ QString TRegistry::SectionOf(const QString& keyPath) const {
 }
 
 QString TRegistry::ReadString(const QString& keyPath, const QString& name) const {
-    return TIniFile(FStoreFile).ReadString(SectionOf(keyPath), ValueKey(name));
+    const QString section = SectionOf(keyPath);
+    const TIniFile store(FStoreFile);
+    if (store.ValueExists(section, ValueKey(name)))
+        return store.ReadString(section, ValueKey(name));
+    return ShellFolder(FRoot, section, name);
 }
 
 void TRegistry::WriteString(const QString& keyPath, const QString& name,
@@ -64,7 +85,9 @@ bool TRegistry::KeyExists(const QString& keyPath) const {
 }
 
 bool TRegistry::ValueExists(const QString& keyPath, const QString& name) const {
-    return TIniFile(FStoreFile).ValueExists(SectionOf(keyPath), ValueKey(name));
+    const QString section = SectionOf(keyPath);
+    return TIniFile(FStoreFile).ValueExists(section, ValueKey(name)) ||
+           !ShellFolder(FRoot, section, name).isEmpty();
 }
 
 void TRegistry::DeleteValue(const QString& keyPath, const QString& name) const {

@@ -10,6 +10,9 @@
 // when it or one of its sub-keys holds a value. The unnamed (default) value of a key is the
 // name "" and is stored as "@". Values are stored in double quotes so that they read back
 // exactly; a failed write throws EIniFileException.
+// The current user's shell folders (values "Desktop", "My Pictures" and "Programs" of the
+// key "Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders") read as the
+// XDG folders unless the store holds a value of its own.
 class TRegistry {
 public:
     enum class TRoot { LocalMachine, CurrentUser, ClassesRoot };

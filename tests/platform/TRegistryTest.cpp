@@ -1,6 +1,9 @@
 #include "platform/TRegistry.h"
 
+#include "TScopedEnvironment.h"
 #include "support/TTempFolder.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +89,27 @@ TEST_F(RegistryStore, MissingStoreReadsEmpty) {
     EXPECT_FALSE(FMachine.KeyExists(QStringLiteral("Software")));
     EXPECT_TRUE(FMachine.SubKeyNames(QStringLiteral("Software")).isEmpty());
     FMachine.DeleteKey(QStringLiteral("Software"));
+}
+
+TEST_F(RegistryStore, ShellFoldersAreTheXdgFolders) {
+    TScopedEnvironment environment;
+    environment.Set("HOME", QFile::encodeName(FFolder.Path()));
+    environment.Unset("XDG_CONFIG_HOME");
+    environment.Unset("XDG_DATA_HOME");
+    FFolder.Write(QStringLiteral(".config/user-dirs.dirs"), "XDG_PICTURES_DIR=\"$HOME/Foto\"\n");
+    const QString key =
+        QStringLiteral("Software\\MicroSoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders");
+    const TRegistry user(TRegistry::TRoot::CurrentUser, FStore);
+    EXPECT_EQ(user.ReadString(key, QStringLiteral("My Pictures")), FFolder.Path() + "/Foto");
+    EXPECT_EQ(user.ReadString(key, QStringLiteral("desktop")), FFolder.Path() + "/Desktop");
+    EXPECT_EQ(user.ReadString(key, QStringLiteral("Programs")),
+              FFolder.Path() + "/.local/share/applications");
+    EXPECT_TRUE(user.ValueExists(key, QStringLiteral("Programs")));
+    EXPECT_EQ(user.ReadString(key, QStringLiteral("Fonts")), "");
+    // Only the current user's key, and a stored value wins.
+    EXPECT_EQ(FMachine.ReadString(key, QStringLiteral("Desktop")), "");
+    user.WriteString(key, QStringLiteral("Desktop"), QStringLiteral("/elsewhere"));
+    EXPECT_EQ(user.ReadString(key, QStringLiteral("Desktop")), "/elsewhere");
 }
 
 } // namespace
