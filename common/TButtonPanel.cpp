@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QThread>
 
 namespace {
@@ -181,8 +182,11 @@ bool TButtonPanel::AnswerEnter() {
     SetPressed(true);
     repaint();
     PressWait()(PressMilliseconds);
+    // The click may close and free the form, and this panel with it.
+    const QPointer<TButtonPanel> self(this);
     Click();
-    SetPressed(false);
+    if (self)
+        SetPressed(false);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -172,6 +173,22 @@ TEST_F(PanelForm, EnterShowsAVisiblePressBeforeTheClick) {
     EXPECT_EQ(clicked.count(), 1);
     EXPECT_EQ(FFirst->BevelOuter(), TButtonPanel::bvRaised) << "released after the click";
     EXPECT_EQ(QSignalSpy(FSecond, &TButtonPanel::Clicked).count(), 0);
+}
+
+TEST(ButtonPanelForm, EnterOnAPanelWhoseClickFreesTheFormIsSafe) {
+    auto* form = new QWidget;
+    auto* panel = new TButtonPanel(form);
+    auto* edit = new QLineEdit(form);
+    QObject::connect(panel, &TButtonPanel::Clicked, [form] { delete form; });
+    form->show();
+    QApplication::setActiveWindow(form);
+    panel->SetDefault(true);
+    edit->setFocus();
+    const TButtonPanel::TPressWait previous = TButtonPanel::SetPressWait([](int) {});
+    QPointer<QWidget> watch(form);
+    QTest::keyClick(edit, Qt::Key_Return);
+    TButtonPanel::SetPressWait(previous);
+    EXPECT_TRUE(watch.isNull());
 }
 
 TEST_F(PanelForm, EnterIsLeftAloneWithoutAnActivePanel) {
