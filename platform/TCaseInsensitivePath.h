@@ -10,6 +10,7 @@
 class TCaseInsensitivePath {
 public:
     static QString Resolve(const QString& path);
-    // Files of a folder matching a mask such as "*.QXV" without case, sorted by name.
+    // Names (without folder) of the files of a folder matching a mask such as "*.QXV" without
+    // case, sorted by name; "*.*" matches every file, also names without a full stop.
     static QStringList MatchingFiles(const QString& folder, const QString& mask);
 };
