@@ -4,6 +4,7 @@
 #include "EImageError.h"
 #include "TJpegErrorManager.h"
 #include "TPictureLimits.h"
+#include "TPixelBufferPool.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -97,6 +98,7 @@ QByteArray TJpegEncoder::Encode(const QImage& image, int quality) {
     // Pages of the unused tail are never touched, so the worst-case size costs address
     // space only; squeeze() then gives it back without copying.
     QByteArray bytes(WorstCaseBytes(bgr), Qt::Uninitialized);
+    TPixelBufferPool::AdviseHugePages(bytes.data(), std::size_t(bytes.size()));
     TFixedDestination fixed{};
     fixed.Pub.next_output_byte = reinterpret_cast<JOCTET*>(bytes.data());
     fixed.Pub.free_in_buffer = std::size_t(bytes.size());

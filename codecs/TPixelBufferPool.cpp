@@ -1,5 +1,6 @@
 #include "TPixelBufferPool.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
@@ -69,12 +70,21 @@ unsigned char* TPixelBufferPool::Allocate(std::size_t size, std::size_t& capacit
         capacity = (size + huge - 1) / huge * huge;
         void* memory = std::aligned_alloc(huge, capacity);
         if (memory) {
-            madvise(memory, capacity, MADV_HUGEPAGE); // advice only; failure changes nothing
+            AdviseHugePages(memory, capacity);
             return static_cast<unsigned char*>(memory);
         }
     }
     capacity = size;
     return static_cast<unsigned char*>(std::malloc(size));
+}
+
+void TPixelBufferPool::AdviseHugePages(void* memory, std::size_t bytes) {
+    constexpr std::uintptr_t huge = std::uintptr_t(2) << 20;
+    const std::uintptr_t start =
+        (reinterpret_cast<std::uintptr_t>(memory) + huge - 1) & ~(huge - 1);
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(memory) + bytes) & ~(huge - 1);
+    if (end > start)
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE); // failure is harmless
 }
 
 void TPixelBufferPool::Trim() {

@@ -23,6 +23,10 @@ public:
     QImage Image(int width, int height, QImage::Format format);
     // Frees the kept buffer.
     void Trim();
+    // Asks for 2 MB pages on the whole 2 MB-aligned part of [memory, memory + bytes): a
+    // fresh large buffer otherwise takes one page fault per 4 KB, which costs about 20 us
+    // each in a virtual machine (a third of a quality-100 encode). Advice only.
+    static void AdviseHugePages(void* memory, std::size_t bytes);
 
 private:
     struct TLease;

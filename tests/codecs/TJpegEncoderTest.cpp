@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 using PixelCompare::Compare;
@@ -48,6 +49,24 @@ TEST(JpegEncoder, EveryInputFormatGivesTheBytesOfTheSameColours) {
         Compare(decoder.Decode(TJpegEncoder::Encode(grey, 95), QStringLiteral("g")), grey).Mean,
         2.0);
     EXPECT_THROW(TJpegEncoder::Encode(QImage()), EImageError);
+}
+
+TEST(JpegEncoder, NoiseAtQuality100FitsTheOutputBuffer) {
+    // The largest output per pixel there is; odd sizes pad the last MCUs.
+    QImage noise(131, 67, QImage::Format_BGR888);
+    std::uint32_t state = 12345;
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width() * 3; ++x) {
+            state = state * 1664525u + 1013904223u;
+            noise.scanLine(y)[x] = static_cast<unsigned char>(state >> 24);
+        }
+    const QByteArray jpeg = TJpegEncoder::Encode(noise, 100);
+    EXPECT_GT(jpeg.size(), 131 * 67 * 3 / 2);
+    TJpegDecoder decoder;
+    // 4:2:0 cannot keep the colour of noise (and clipping follows), but brightness comes
+    // through: unrelated noise would differ by about 47.
+    const QImage back = decoder.Decode(jpeg, QStringLiteral("n"));
+    EXPECT_LT(Compare(PixelCompare::Grey(back), PixelCompare::Grey(noise)).Mean, 12.0);
 }
 
 // libjpeg's defaults, so the bytes are those of cjpeg for the same pixels.
