@@ -6,7 +6,6 @@
 #include "TPhotoFrame.h"
 #include "TPictureControl.h"
 #include "TThumbnailQueue.h"
-#include "TTransitionFill.h"
 
 #include "codecs/EImageError.h"
 #include "codecs/TImageFile.h"
@@ -16,8 +15,6 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRandomGenerator>
-#include <QThread>
 
 namespace {
 
@@ -50,10 +47,6 @@ quint64 NextThumbnailSerial() {
 TClientImageCard::TClientImageCard(QWidget* parent, TVariant variant)
     : QWidget(parent)
     , FVariant(variant) {
-    FTransitionPause = [] { QThread::msleep(1); };
-    FTransitionRandom = [](int n) {
-        return static_cast<int>(QRandomGenerator::global()->bounded(n));
-    };
     const TDisplay::TMode screen = TDisplay::Metrics();
     FScreenSize = QSize(screen.Width, screen.Height);
     setAutoFillBackground(true);
@@ -432,52 +425,15 @@ void TClientImageCard::NewCanvas(int width, int height) {
     ShowDisplayPicture(std::move(shown), display);
 }
 
-void TClientImageCard::ShowTransitionSurface() {
-    CreateInnerControls();
-    const QSize area = FInnerPanel->size().expandedTo(QSize(0, 0));
-    if (FTransitionPicture.size() != area || FSelectionSurface->isHidden()) {
-        // Transparent where nothing is drawn yet, so the picture shows through.
-        FTransitionPicture = QImage(area, QImage::Format_ARGB32_Premultiplied);
-        FTransitionPicture.fill(Qt::transparent);
-    }
-    FSelectionSurface->SetPainter(
-        [this](QPainter& painter, const QRect&) { painter.drawImage(0, 0, FTransitionPicture); });
-    FSelectionSurface->setGeometry(FInnerPanel->rect());
-    FSelectionSurface->show();
-    FSelectionSurface->raise();
-}
-
 void TClientImageCard::FillTransition(int kind, bool coloured) {
-    ShowTransitionSurface();
-    const QColor color = coloured ? TTransitionFill::RandomColor(FTransitionRandom) : Color();
-    const QSize area = FTransitionPicture.size();
-    const int steps = TTransitionFill::StepCount(kind, area);
-    for (int step = 0; step < steps; ++step) {
-        {
-            QPainter painter(&FTransitionPicture);
-            TTransitionFill::PaintStep(painter, kind, area, step, color);
-        }
-        // Growing shapes show every few steps; line passes show each pass, then pause.
-        if (TTransitionFill::PausesAfter(kind)) {
-            FSelectionSurface->repaint();
-            if (FTransitionPause)
-                FTransitionPause();
-        } else if (step % 8 == 7 || step == steps - 1) {
-            FSelectionSurface->repaint();
-        }
-    }
+    CreateInnerControls();
+    FTransitions.Fill(FInnerPanel, FSelectionSurface, kind,
+                      FTransitions.PickColor(coloured, Color()));
 }
 
 void TClientImageCard::SlideOut(bool toRight) {
-    ShowTransitionSurface();
-    const int width = FInnerPanel->width();
-    for (int x = 0; width > 0 && x > -width && x < width;) {
-        x += toRight ? 10 : -10;
-        FSelectionSurface->move(x, 0);
-        FInnerPanel->repaint();
-    }
-    FSelectionSurface->move(0, 0);
-    FillTransition(0, false);
+    CreateInnerControls();
+    FTransitions.SlideOut(FInnerPanel, FSelectionSurface, toRight, Color());
 }
 
 void TClientImageCard::DoSendToBack() {

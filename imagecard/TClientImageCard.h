@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TCardTransitions.h"
 #include "TSelectableCard.h"
 #include "TThumbnailQueue.h"
 #include "TThumbnailResult.h"
@@ -122,12 +123,9 @@ public:
     // Player: moves the transition surface out of the panel by 10 pixels a step, to the
     // right or to the left, then covers the area with a plain fill.
     void SlideOut(bool toRight);
-    // What the player does between line passes (a 1 ms pause); tests replace it.
-    void SetTransitionPause(std::function<void()> pause) { FTransitionPause = std::move(pause); }
-    void SetTransitionRandom(std::function<int(int)> random) {
-        FTransitionRandom = std::move(random);
-    }
-    const QImage& TransitionPicture() const { return FTransitionPicture; }
+    // The pause and colour choice of the transitions; tests replace them.
+    TCardTransitions& Transitions() { return FTransitions; }
+    const QImage& TransitionPicture() const { return FTransitions.Picture(); }
 
     void DoSendToBack();
     void ResetBuffer() {}
@@ -180,7 +178,6 @@ private:
     void UpdateInnerHint();
     void UpdatePhotoFrame();
     void EnsureLoaded();
-    void ShowTransitionSurface();
 
     TVariant FVariant;
     QString FFilename;
@@ -219,7 +216,5 @@ private:
     TCardSelection* FCardList = nullptr;
     QPointer<TThumbnailQueue> FThumbnailQueue;
     quint64 FThumbnailSerial = 0; // the request whose result is awaited, 0 for none
-    QImage FTransitionPicture;    // what SelectionSurface shows during transitions
-    std::function<void()> FTransitionPause;
-    std::function<int(int)> FTransitionRandom;
+    TCardTransitions FTransitions;
 };

@@ -285,8 +285,8 @@ TEST_F(ImageCard, PlayerShrinkOnlyKeepsFittingPictureAtOwnSize) {
 TEST_F(ImageCard, PlayerTransitionsCoverThePictureArea) {
     TImageCard* card = MakeCard({124, 94}, TImageCard::TVariant::Player);
     int pauses = 0;
-    card->SetTransitionPause([&pauses] { ++pauses; });
-    card->SetTransitionRandom([](int) { return 2; });
+    card->Transitions().SetPause([&pauses] { ++pauses; });
+    card->Transitions().SetRandom([](int) { return 2; });
     const struct {
         int Kind;
         bool Coloured;
