@@ -61,6 +61,14 @@ bool TThumbnailDecoder::ReadFile(const QString& path, QString& message) {
 }
 
 TThumbnailResult TThumbnailDecoder::Decode(const QString& path) {
+    TThumbnailResult result = DecodeKeepingBuffer(path);
+    // Reuse pays for camera-sized files; one huge file must not stay in memory for good.
+    if (FBuffer.size() > MaxKeptBuffer)
+        FBuffer = QByteArray();
+    return result;
+}
+
+TThumbnailResult TThumbnailDecoder::DecodeKeepingBuffer(const QString& path) {
     TThumbnailResult result;
     result.Path = path;
     try {

@@ -21,6 +21,9 @@ public:
     TThumbnailResult Decode(const QString& path);
 
 private:
+    static constexpr qsizetype MaxKeptBuffer = 64 * 1024 * 1024;
+
+    TThumbnailResult DecodeKeepingBuffer(const QString& path);
     bool ReadFile(const QString& path, QString& message);
     void DecodeJpeg(TThumbnailResult& result);
     void DecodeOther(TThumbnailResult& result);
