@@ -282,6 +282,27 @@ TEST_F(ImageCard, PlayerShrinkOnlyKeepsFittingPictureAtOwnSize) {
     EXPECT_LT(card->DisplayRect().width(), 800);
 }
 
+TEST_F(ImageCard, EditingCopyFitsScreenOrPlayerPanel) {
+    const QString path = CardTestFiles::Jpeg(FFolder, "slide.jpg", 1600, 1200);
+    const struct {
+        TImageCard::TVariant Variant;
+        QSize Copy;
+        QRect Shown; // fitted strictly inside the 400 x 300 panel
+    } cases[] = {
+        // The screen fit (1280 x 960) reduced below 786,432 pixels.
+        {TImageCard::TVariant::Composer, {1019, 764}, {2, 2, 396, 296}},
+        // The player fits its own panel instead of the screen.
+        {TImageCard::TVariant::Player, {400, 300}, {2, 2, 396, 297}},
+    };
+    for (const auto& c : cases) {
+        TImageCard* card = MakeCard({404, 304}, c.Variant);
+        card->SetFilename(path);
+        EXPECT_EQ(card->DisplayedPicture().size(), c.Copy);
+        EXPECT_EQ(card->DisplayRect(), c.Shown);
+        EXPECT_EQ(card->FullPictureWidth(), 1600);
+    }
+}
+
 TEST_F(ImageCard, PlayerTransitionsCoverThePictureArea) {
     TImageCard* card = MakeCard({124, 94}, TImageCard::TVariant::Player);
     int pauses = 0;
