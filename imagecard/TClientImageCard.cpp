@@ -223,7 +223,11 @@ void TClientImageCard::CreateInnerControls() {
 }
 
 void TClientImageCard::ReplaceDisplayImage() {
-    delete FDisplayImage;
+    // deleteLater: a handler of the old picture's own click may have asked for the load.
+    if (FDisplayImage) {
+        FDisplayImage->hide();
+        FDisplayImage->deleteLater();
+    }
     FDisplayImage = new TPictureControl(FInnerPanel);
     FDisplayImage->SetTransparent(FTransparant);
     connect(FDisplayImage, &TPictureControl::MouseDown, this,

@@ -257,6 +257,20 @@ TEST_F(ImageCard, RightPressOnPictureCountsAsClick) {
     EXPECT_EQ(doubles, 1);
 }
 
+TEST_F(ImageCard, ClickHandlerMayLoadAnotherPictureIntoTheCard) {
+    const QString first = CardTestFiles::Jpeg(FFolder, "first.jpg", 320, 240);
+    const QString second = CardTestFiles::Jpeg(FFolder, "second.jpg", 200, 300);
+    TImageCard* card = MakeCard({404, 304});
+    card->SetFilename(first);
+    // The picture control that reports the click is replaced inside its own handler.
+    QObject::connect(card, &TClientImageCard::Clicked, [&] { card->SetFilename(second); });
+    QTest::mouseClick(card->DisplayImageControl(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mousePress(card->DisplayImageControl(), Qt::RightButton, {}, QPoint(5, 5));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(card->FullPictureWidth(), 200);
+    EXPECT_EQ(card->DisplayRect(), QRect(101, 2, 198, 297)); // as high as the panel: shrunk
+}
+
 TEST_F(ImageCard, EmptyOrNegativePanelsDoNotHang) {
     const QString path = CardTestFiles::Jpeg(FFolder, "tiny.jpg", 800, 600);
     for (const QSize size : {QSize(0, 0), QSize(3, 3), QSize(10, 10)}) {
