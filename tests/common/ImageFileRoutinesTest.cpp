@@ -5,6 +5,7 @@
 #include "codecs/TJpegEncoder.h"
 #include "support/TTempFolder.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -86,6 +87,18 @@ TEST_F(ImageFiles, MissingOrBrokenSourcesThrowImageErrors) {
         JpgToBmp24(FTemp.File(QStringLiteral("broken.bmp")), FTemp.File(QStringLiteral("out.bmp"))),
         EImageError);
     EXPECT_FALSE(QFileInfo::exists(FTemp.File(QStringLiteral("out.bmp"))));
+}
+
+TEST_F(ImageFiles, UnwritableTargetsThrowImageErrors) {
+    TJpegEncoder::EncodeToFile(Gradient(8, 8), FTemp.File(QStringLiteral("a.jpg")));
+    const QString notAFolder = FTemp.Write(QStringLiteral("plain"), "x");
+    EXPECT_THROW(
+        JpgToBmp24(FTemp.File(QStringLiteral("a.jpg")), notAFolder + QStringLiteral("/b.bmp")),
+        EImageError);
+    TBmpFile::Write(Gradient(8, 8), FTemp.File(QStringLiteral("c.bmp")));
+    ASSERT_TRUE(QDir().mkdir(FTemp.File(QStringLiteral("c.jpg")))); // a folder where the JPEG goes
+    EXPECT_THROW(BmpToJpg(FTemp.File(QStringLiteral("c.bmp"))), EImageError);
+    EXPECT_TRUE(QFileInfo(FTemp.File(QStringLiteral("c.jpg"))).isDir());
 }
 
 } // namespace
