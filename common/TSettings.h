@@ -28,7 +28,7 @@ public:
     int ExploreDisplay() const; // 0..4, default 2 (also for anything not in 0..4)
     void SetExploreDisplay(int code) const;
     static int ThumbnailSizeOfCode(int code); // 40, 75, 100, 170, 550
-    bool ExploreDisplayName() const; // default true; -1/0 written, true/1 accepted
+    bool ExploreDisplayName() const;          // default true; -1/0 written, true/1 accepted
     void SetExploreDisplayName(bool show) const;
 
     // [Explorer] Favorites: at most 21 folders, ";" separated.
