@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+
 namespace {
 
 struct TTextCase {
@@ -194,6 +196,24 @@ TEST_F(FileRoutines, FirstImageInFolderSkipsOtherNames) {
     EXPECT_EQ(FirstImageInFolder(folder), folder + QStringLiteral("Holiday.JPG.txt"));
     // Without the trailing "/" the result still names the file inside the folder.
     EXPECT_EQ(FirstImageInFolder(FTemp.Path()), folder + QStringLiteral("Holiday.JPG.txt"));
+}
+
+TEST_F(FileRoutines, FirstImageInFolderTakesTheFileSystemsOrder) {
+    for (const char* name : {"m.jpg", "a.jpg", "z.bmp", "b.txt", "c.jpeg"})
+        FTemp.Write(QString::fromUtf8(name), "x");
+    // The order readdir gives, not the alphabet.
+    QString first;
+    DIR* dir = ::opendir(QFile::encodeName(FTemp.Path()).constData());
+    ASSERT_NE(dir, nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (first.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+            IsImageFileName(name))
+            first = name;
+    }
+    ::closedir(dir);
+    EXPECT_EQ(FirstImageInFolder(FTemp.Path() + QStringLiteral("/")),
+              FTemp.Path() + QStringLiteral("/") + first);
 }
 
 TEST_F(FileRoutines, FirstImageInFolderCountsFolders) {
