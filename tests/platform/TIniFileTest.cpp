@@ -284,6 +284,8 @@ TEST_P(IniWriteFails, ThrowsAndLeavesTheOldFile) {
     const QByteArray old = before.open(QIODevice::ReadOnly) ? before.readAll() : QByteArray();
     before.close();
     const bool existed = QFileInfo(path).isFile();
+    const QString parent = QFileInfo(path).absolutePath();
+    const bool parentExisted = QFileInfo::exists(parent);
     try {
         TIniFile(path).WriteString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v"));
         FAIL() << "no exception";
@@ -292,6 +294,7 @@ TEST_P(IniWriteFails, ThrowsAndLeavesTheOldFile) {
         EXPECT_EQ(std::string(e.what()), ("Unable to write to " + path).toStdString());
     }
     EXPECT_EQ(QFileInfo(path).isFile(), existed);
+    EXPECT_EQ(QFileInfo::exists(parent), parentExisted);
     if (existed) {
         QFile after(path);
         ASSERT_TRUE(after.open(QIODevice::ReadOnly));
@@ -383,17 +386,22 @@ private:
 };
 
 TEST(IniWriteFailsMidway, FullDiskLeavesTheOldFile) {
-    TTempFolder folder;
-    const QByteArray old = "[S]\nk=1\n" + QByteArray(20000, 'x') + "\n";
-    const QString path = folder.Write(QStringLiteral("a.ini"), old);
-    {
-        FileSizeLimit limit(4096);
-        EXPECT_THROW(TIniFile(path).WriteString(QStringLiteral("S"), QStringLiteral("k"),
-                                                QStringLiteral("2")),
-                     EIniFileException);
+    // A rewrite bigger than the limit, once small enough to sit in the write buffer until the
+    // commit, once bigger than that buffer.
+    for (const int grow : {2000, 40000}) {
+        TTempFolder folder;
+        const QByteArray old = "[S]\nk=1\n" + QByteArray(3000, 'x') + "\n";
+        const QString path = folder.Write(QStringLiteral("a.ini"), old);
+        {
+            FileSizeLimit limit(4096);
+            EXPECT_THROW(TIniFile(path).WriteString(QStringLiteral("S"), QStringLiteral("k"),
+                                                    QString(grow, u'v')),
+                         EIniFileException)
+                << grow;
+        }
+        EXPECT_EQ(folder.Read(QStringLiteral("a.ini")), old) << grow;
+        EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files), QStringList{"a.ini"}) << grow;
     }
-    EXPECT_EQ(folder.Read(QStringLiteral("a.ini")), old);
-    EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files), QStringList{"a.ini"});
 }
 
 TEST(IniHostile, OversizedFileReadsAsEmpty) {
