@@ -1,0 +1,54 @@
+// Feeds arbitrary bytes to the album store as "Album.tqz": every operation must end normally,
+// keep the file a whole number of records after a change, and never touch a file outside the
+// Albums folder of the program folder. An input whose first byte is even is padded to whole
+// records, so short inputs already reach the record rules; an odd one is used as it is.
+#include "albums/TAlbumStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+void Check(bool condition) {
+    if (!condition)
+        std::abort();
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static QTemporaryDir folder;
+    const QString program = folder.filePath(QStringLiteral("program"));
+    QDir(program).removeRecursively();
+    QDir().mkpath(program + QStringLiteral("/Albums"));
+    QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    if (!bytes.isEmpty() && (bytes[0] & 1) == 0 && bytes.size() % TAlbumRecord::Size != 0)
+        bytes = bytes.leftJustified(
+            bytes.size() + TAlbumRecord::Size - bytes.size() % TAlbumRecord::Size, '\0');
+    const qsizetype length = bytes.size();
+    const QString sentinel = folder.filePath(QStringLiteral("sentinel.jpg"));
+    {
+        QFile keep(sentinel);
+        Check(keep.open(QIODevice::WriteOnly) && keep.write("keep") == 4);
+        QFile index(program + QStringLiteral("/Album.tqz"));
+        Check(index.open(QIODevice::WriteOnly) && index.write(bytes) == length);
+    }
+    const TAlbumStore store(program);
+    const QList<TAlbumRecord> albums = store.ListAlbums();
+    for (const TAlbumRecord& album : albums) {
+        Check(!album.IsEmptySlot());
+        store.AlbumExists(album.Name);
+        store.AlbumNameOfFolder(album.Folder);
+    }
+    store.CreateAlbum(QStringLiteral("Fuzzed album"));
+    if (!albums.isEmpty()) {
+        store.RenameAlbum(albums.first().Name, QStringLiteral("Renamed"));
+        store.DeleteAlbum(albums.last().Name);
+        store.DeleteAlbum(QStringLiteral("Renamed"));
+    }
+    Check(QFile(program + QStringLiteral("/Album.tqz")).size() >=
+          length - length % TAlbumRecord::Size);
+    Check(QFile::exists(sentinel));
+    return 0;
+}

@@ -1,0 +1,71 @@
+// Feeds arbitrary bytes to the slideshow container reader. A short input becomes the index
+// from record 1 on, padded with zeros, and is repeated as the data area, so records can
+// point at data. Every reader operation must end normally or with EInOutError, never write outside
+// the extract folder and never allocate more than the file holds.
+#include "slideshow/EInOutError.h"
+#include "slideshow/TSoundPictureList.h"
+#include "slideshow/WavRoutines.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+void Check(bool condition) {
+    if (!condition)
+        std::abort();
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static QTemporaryDir folder;
+    const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QByteArray bytes = input;
+    if (bytes.size() < TPictureList::IndexSize)
+        bytes = (QByteArray(TPictureRecord::Size, '\0') + input)
+                    .leftJustified(TPictureList::IndexSize, '\0', true) +
+                input;
+    const QString path = folder.filePath(QStringLiteral("fuzz.QXV"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(bytes) != bytes.size())
+            std::abort();
+    }
+    const QString extractFolder = folder.filePath(QStringLiteral("out"));
+    QDir(extractFolder).removeRecursively();
+    QDir().mkpath(extractFolder);
+
+    TSoundPictureList list;
+    list.SetFileName(path);
+    list.SetExtractFolder(extractFolder + u'/');
+    try {
+        list.GetNames();
+    } catch (const EInOutError&) {
+    }
+    try {
+        list.PictureCount();
+        list.GotoPicture(0);
+        list.CurrentName();
+    } catch (const EInOutError&) {
+    }
+    for (int record = 1; record <= 4; ++record) {
+        try {
+            list.ExtractEntry(record);
+            Check(list.ExtractedFile().startsWith(extractFolder + u'/'));
+            Check(!list.ExtractedFile().mid(extractFolder.size() + 1).contains(u'/'));
+            Check(QFile(list.ExtractedFile()).size() == list.DataSize());
+            Check(list.SoundData().size() <= bytes.size());
+        } catch (const EInOutError&) {
+        }
+        list.FindSoundFor(record);
+    }
+    // Nothing was written beside the extract folder.
+    Check(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size() == 2);
+    TWavSound sound;
+    if (ParseWav(input, sound))
+        Check(sound.DataOffset >= 0 && sound.DataOffset + sound.DataSize <= input.size());
+    return 0;
+}
