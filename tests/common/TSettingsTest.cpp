@@ -269,7 +269,7 @@ TEST_F(Settings, FailedWriteKeepsTheOldFile) {
         EXPECT_THROW(FSettings.SetExploreDirectory(QString(200, QLatin1Char('d'))),
                      EIniFileException);
     }
-    EXPECT_EQ(FTemp.Read(QStringLiteral("Joliq.ini")), before);
+    EXPECT_EQ(FTemp.Read(QStringLiteral("Joliq.ini")).toStdString(), before.toStdString());
     EXPECT_EQ(FSettings.Album(), Path("/Albums/Album2/"));
     EXPECT_EQ(FSettings.ExploreDisplay(), 4);
     EXPECT_EQ(FSettings.ReopenFiles(), QStringList{QStringLiteral("/p/a.jpg")});
