@@ -1,11 +1,11 @@
 #include "TIniFile.h"
 
 #include "EIniFileException.h"
+#include "TAtomicFile.h"
 #include "TIniDocument.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <optional>
 
 namespace {
@@ -155,18 +155,7 @@ void TIniFile::ThrowWriteError() const {
 }
 
 void TIniFile::Store(const QByteArray& bytes) const {
-    // A link stays a link: the file it points to is the one replaced.
-    QString target = FPath;
-    for (int depth = 0; QFileInfo(target).isSymLink(); ++depth) {
-        if (depth == 40)
-            ThrowWriteError();
-        target = QFileInfo(target).symLinkTarget();
-    }
-    QSaveFile file(target);
-    // Unbuffered: Qt 6.4's commit() reports success after a short write (file-size limit,
-    // full disk) and would replace the file with the cut copy; the write count shows it.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        file.write(bytes) != bytes.size() || !file.commit())
+    if (!TAtomicFile::Write(FPath, bytes))
         ThrowWriteError();
 }
 

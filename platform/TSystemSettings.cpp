@@ -1,5 +1,6 @@
 #include "TSystemSettings.h"
 
+#include "TAtomicFile.h"
 #include "TCaseInsensitivePath.h"
 #include "TDesktopWallpaper.h"
 #include "TIniFile.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -25,24 +25,23 @@ const QString WallpaperPrefix = QStringLiteral("wallpaper-");
 void SetXScreensaver(const QString& programPath) {
     if (TXScreensaverConfig::Command(programPath).isEmpty())
         return;
-    QString path = QDir::homePath() + QStringLiteral("/.xscreensaver");
+    const QString path = QDir::homePath() + QStringLiteral("/.xscreensaver");
     QByteArray text;
     const QFileInfo info(path);
     if (info.exists()) {
         QFile file(path);
         if (!info.isFile() || info.size() > MaxXScreensaverFile || !file.open(QIODevice::ReadOnly))
             return;
-        text = TXScreensaverConfig::WithProgram(file.readAll(), programPath);
-        if (info.isSymLink())
-            path = info.canonicalFilePath(); // keep the link, replace what it points to
+        const QByteArray old = file.readAll();
+        text = TXScreensaverConfig::WithProgram(old, programPath);
+        if (text == old)
+            return;
     } else if (!QStandardPaths::findExecutable(QStringLiteral("xscreensaver")).isEmpty()) {
         text = TXScreensaverConfig::NewFile(programPath);
     } else {
         return; // no xscreensaver: nothing would read the file
     }
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size())
-        file.commit();
+    TAtomicFile::Write(path, text);
 }
 
 // The desktop keeps showing a picture it already loaded from the same name, so every

@@ -1,14 +1,13 @@
 #include "platform/TIniFile.h"
 #include "platform/EIniFileException.h"
 
+#include "TFileSizeLimit.h"
 #include "support/TTempFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -364,27 +363,6 @@ INSTANTIATE_TEST_SUITE_P(
                     TRefusedCase{"section_with_newline", "S]\n[T", "k", "v"}),
     CaseName<TRefusedCase>);
 
-// RLIMIT_FSIZE makes the kernel refuse bytes past the limit (EFBIG once SIGXFSZ is ignored),
-// as a full disk would, while the old file is still complete.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &FOld);
-        FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = FOld;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &FOld);
-        std::signal(SIGXFSZ, FOldHandler);
-    }
-
-private:
-    rlimit FOld{};
-    void (*FOldHandler)(int) = nullptr;
-};
-
 TEST(IniWriteFailsMidway, FullDiskLeavesTheOldFile) {
     // A rewrite bigger than the limit, once small enough to sit in the write buffer until the
     // commit, once bigger than that buffer.
@@ -393,7 +371,7 @@ TEST(IniWriteFailsMidway, FullDiskLeavesTheOldFile) {
         const QByteArray old = "[S]\nk=1\n" + QByteArray(3000, 'x') + "\n";
         const QString path = folder.Write(QStringLiteral("a.ini"), old);
         {
-            FileSizeLimit limit(4096);
+            TFileSizeLimit limit(4096);
             EXPECT_THROW(TIniFile(path).WriteString(QStringLiteral("S"), QStringLiteral("k"),
                                                     QString(grow, u'v')),
                          EIniFileException)

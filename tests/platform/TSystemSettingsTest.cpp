@@ -3,6 +3,7 @@
 #include "platform/TSystemPaths.h"
 
 #include "TCommandRecorder.h"
+#include "TFileSizeLimit.h"
 #include "TScopedEnvironment.h"
 #include "support/TTempFolder.h"
 
@@ -175,6 +176,20 @@ TEST_F(SystemSettings, ScreensaverJoinsXScreensaver) {
                                 "\t\t\t\t'/opt/Tolvar software/velmorax' --root \\n\\\n\n"
                                 "mode:\t\tone\nselected:\t\t1\n");
     EXPECT_TRUE(QFileInfo(made.fileName()).isSymLink());
+}
+
+TEST_F(SystemSettings, XScreensaverFileKeptWhenItCannotBeRewritten) {
+    const QByteArray old = "programs:\t\\\n" + QByteArray(4060, ' ') + "maze \\n\\\n\n";
+    const QString path = FHome.Write(QStringLiteral(".xscreensaver"), old);
+    {
+        TFileSizeLimit limit(4096);
+        TSystemSettings::SetSystemScreensaver(QStringLiteral("/opt/velmorax"));
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    // The entry of System.Ini is written all the same.
+    EXPECT_TRUE(QFile::exists(SystemFolder() + "/System.Ini"));
 }
 
 } // namespace

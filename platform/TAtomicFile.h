@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Replaces a file's content all at once: the bytes go to a temporary file beside it, which
+// takes the file's place only when every byte was written. A symbolic link stays a link and
+// the file it points to is replaced. The folder is never created.
+class TAtomicFile {
+public:
+    static bool Write(const QString& path, const QByteArray& bytes);
+};
