@@ -231,6 +231,15 @@ TEST_F(KwintoToolTest, PhonesListReadsTheScrambledFileBesideTheProgram) {
     EXPECT_TRUE(missing.Err.contains("mobilephone.txt"));
 }
 
+TEST_F(KwintoToolTest, ShippedPhoneListDecodesBesideTheBuiltProgram) {
+    // bin/mobilephone.txt is scrambled by the build from data/mobilephone-source.txt.
+    const TRun run = Run({"phones", "list"});
+    ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+    EXPECT_TRUE(run.Lines().contains("Nokia 6600\t176\t208")) << run.Out.toStdString();
+    for (const QString& line : run.Lines())
+        EXPECT_EQ(line.count(u'\t'), 2) << line.toStdString();
+}
+
 TEST_F(KwintoToolTest, ThumbnailsDecodeLikeThePhotoOverview) {
     Jpeg("pics/a.jpg", {800, 600});
     QImage bitmap(40, 30, QImage::Format_BGR888);
