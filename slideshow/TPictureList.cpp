@@ -68,6 +68,12 @@ TPictureRecord TPictureList::RecordAt(const QByteArray& index, int record) const
     return TPictureRecord::Decode(index.constData() + start);
 }
 
+void TPictureList::CheckRecordNumber(int record) const {
+    // Record 0 is reserved; no operation reads past record 199.
+    if (record < 1 || record > LastRecord)
+        Fail(QStringLiteral("No entry %1 in %2").arg(record).arg(FFileName));
+}
+
 void TPictureList::CheckData(const TPictureRecord& entry, int record, qint64 containerSize) const {
     if (entry.FirstBlock <= 0 || entry.DataSize < 0 ||
         qint64(entry.FirstBlock) * BlockSize + entry.DataSize > containerSize)
@@ -242,7 +248,8 @@ void TPictureList::ExtractEntry(int record) {
     QFile container;
     if (!OpenForReading(container))
         return;
-    const TPictureRecord entry = RecordAt(ReadIndex(container), record == 0 ? -1 : record);
+    CheckRecordNumber(record);
+    const TPictureRecord entry = RecordAt(ReadIndex(container), record);
     FExtractedFile = ExtractPath(entry.Name, record);
     FFirstBlock = entry.FirstBlock;
     FDataSize = entry.DataSize;
@@ -292,7 +299,8 @@ QByteArray TPictureList::ReadEntryData(int record, TPictureRecord* read) {
     QFile container;
     if (!OpenForReading(container))
         Fail(QStringLiteral("Cannot open %1: %2").arg(FFileName, container.errorString()));
-    const TPictureRecord entry = RecordAt(ReadIndex(container), record == 0 ? -1 : record);
+    CheckRecordNumber(record);
+    const TPictureRecord entry = RecordAt(ReadIndex(container), record);
     CheckData(entry, record, container.size());
     if (read)
         *read = entry;

@@ -77,6 +77,7 @@ private:
     void ExtractData(QFile& container, const TPictureRecord& entry, const QString& target);
     QByteArray ReadIndex(QFile& container) const;
     TPictureRecord RecordAt(const QByteArray& index, int record) const;
+    void CheckRecordNumber(int record) const;
     void CheckData(const TPictureRecord& entry, int record, qint64 containerSize) const;
     bool OpenForReading(QFile& container) const;
 

@@ -213,6 +213,13 @@ TEST_F(TPictureListTest, TruncatedIndexIsAReadErrorNotACrash) {
     EXPECT_THROW(FList.FindSoundFor(1), EInOutError);
 }
 
+TEST_F(TPictureListTest, RecordNumbersOutsideOneTo199AreErrors) {
+    FList.AddPicture(Source("a.jpg", Pattern(10)));
+    for (int record : {0, -1, 200})
+        EXPECT_THROW(FList.ExtractEntry(record), EInOutError) << record;
+    EXPECT_TRUE(FList.ExtractedFile().isEmpty());
+}
+
 TEST_F(TPictureListTest, LengthByteOverEightyReadsAsEighty) {
     QByteArray file = Index();
     PutRaw(file, 1, 122, 1, QByteArray(80, 'z'), 255);
