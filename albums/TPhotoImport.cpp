@@ -150,8 +150,7 @@ bool TPhotoImport::CopyFile(const QString& source, const QString& target) {
     if (in.error() != QFileDevice::NoError || !out.flush())
         return false;
     // A read-only source gives a writable copy.
-    out.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                       QFile::ReadOther);
+    out.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     if (::rename(QFile::encodeName(out.fileName()).constData(),
                  QFile::encodeName(target).constData()) != 0)
         return false;
