@@ -130,8 +130,12 @@ public:
         FPng = png_create_read_struct(PNG_LIBPNG_VER_STRING, &FContext, OnError, OnWarning);
         if (FPng)
             FInfo = png_create_info_struct(FPng);
+    }
+    // Not in the constructor: a constructor that throws never runs the destructor, and the
+    // libpng structs would leak.
+    void ReadHeader() {
         if (!FPng || !FInfo)
-            throw EImageError(QStringLiteral("%1: PNG decoder cannot start").arg(sourceName));
+            throw EImageError(QStringLiteral("%1: PNG decoder cannot start").arg(FSourceName));
         if (!ReadInfo(FPng, FInfo, FContext, FLayout))
             Fail();
     }
@@ -178,6 +182,7 @@ private:
 
 QImage TPngDecoder::Decode(const QByteArray& data, const QString& sourceName, TAlpha alpha) {
     TPngReader reader(data, sourceName);
+    reader.ReadHeader();
     return reader.Decode(alpha == TAlpha::Keep);
 }
 
@@ -186,5 +191,7 @@ QImage TPngDecoder::DecodeFile(const QString& path, TAlpha alpha) {
 }
 
 QSize TPngDecoder::ReadSize(const QByteArray& data, const QString& sourceName) {
-    return TPngReader(data, sourceName).Size();
+    TPngReader reader(data, sourceName);
+    reader.ReadHeader();
+    return reader.Size();
 }
