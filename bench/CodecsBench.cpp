@@ -117,6 +117,17 @@ BENCHMARK(BM_JpegDecodeFull)
     ->Args({12, 1})
     ->Unit(benchmark::kMillisecond);
 
+// A new decoder per picture: no buffer to reuse, as for the first photo a program opens.
+void BM_JpegDecodeFullNewDecoder(benchmark::State& state) {
+    const QByteArray& data = Jpeg(int(state.range(0)));
+    for (auto _ : state) {
+        TJpegDecoder decoder;
+        QImage image = decoder.Decode(data, QStringLiteral("bench"));
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_JpegDecodeFullNewDecoder)->Arg(12)->Arg(24)->Unit(benchmark::kMillisecond);
+
 void BM_BareLibjpegFull(benchmark::State& state) {
     const QByteArray& data = Jpeg(int(state.range(0)));
     TBareJpeg bare;

@@ -60,6 +60,10 @@ bool ReadInfo(png_structp png, png_infop info, TPngContext& context, TLayout& la
     png_set_chunk_cache_max(png, ChunkCacheMax);
     png_set_chunk_malloc_max(png, ChunkMallocMax);
     png_set_read_fn(png, &context, ReadData);
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+    // Lets the fuzzer's mutations past the chunk checksums into the decoding itself.
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+#endif
     png_read_info(png, info);
     layout.Width = png_get_image_width(png, info);
     layout.Height = png_get_image_height(png, info);
