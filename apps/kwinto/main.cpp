@@ -1,0 +1,39 @@
+// kwinto: the photo composer.
+#include "common/PathRoutines.h"
+#include "common/ProgramValues.h"
+#include "common/TMessageDialog.h"
+#include "mainwindow/TCloseOnSignal.h"
+#include "mainwindow/TFHelpWindow.h"
+#include "mainwindow/TFMain.h"
+#include "mainwindow/TFSplash.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QThread>
+#include <QTimer>
+
+int main(int argc, char** argv) {
+    // The program folder is the working folder at start, taken before anything can move it.
+    InitProgramValues();
+    QApplication app(argc, argv);
+    TFSplash splash;
+    splash.ShowSplash(ProgramFolder());
+    QApplication::setApplicationName(QStringLiteral("Zeduda Kwinto"));
+    SetHelpViewer(&TFHelpWindow::ShowHelpTopic);
+
+    TFMain main;
+    TMessageDialog::CreateGlobal(TMessageDialog::mvStandard);
+    TCloseOnSignal closeOnSignal(&main);
+    QThread::msleep(400);
+    main.show();
+    splash.MainWindowShown();
+
+    QStringList photos;
+    for (const QString& argument : app.arguments().mid(1))
+        photos << QFileInfo(argument).absoluteFilePath();
+    if (!photos.isEmpty())
+        QTimer::singleShot(0, &main, [&main, photos] { main.OpenPhotoList(photos); });
+    const int result = app.exec();
+    TFHelpWindow::DestroyInstance();
+    return result;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "TFPhotoWindow.h"
+
+// A photo that exists as a file. Its photo is loaded when its tab is first shown, so photos
+// opened in bulk cost nothing until they are looked at.
+class TFImageEditor : public TFPhotoWindow {
+    Q_OBJECT
+
+public:
+    explicit TFImageEditor(QWidget* parent = nullptr);
+
+    // Caption and file name now; the load waits for the activation step.
+    void OpenPhoto(const QString& path);
+    bool PendingLoad() const { return FPendingLoad; }
+    QString PhotoFolder() const { return FPhotoFolder; }
+    // Loads the pending photo; does nothing when none is pending.
+    void ActivationStep();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    QString QuestionName() const override;
+    void BeforeCloseQuestion() override;
+    void AfterRefusedClose() override;
+
+private:
+    bool FPendingLoad = false;
+    QString FPhotoFolder;
+};

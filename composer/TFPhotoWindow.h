@@ -1,0 +1,88 @@
+#pragma once
+
+#include "TPhotoObject.h"
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TImageCard;
+
+// What the two photo windows share: the card that fills the window, the objects on it, the
+// file name, the modified state, the resize pass and the close question. The main window
+// tells the two apart by their exact class, never through this base.
+class TFPhotoWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    using TCaptionChangeEvent = std::function<void(TFPhotoWindow* window)>;
+
+    explicit TFPhotoWindow(QWidget* parent = nullptr);
+    ~TFPhotoWindow() override;
+
+    TImageCard* ImageCard() const { return FImageCard; }
+    QString Caption() const { return windowTitle(); }
+    QString FileName() const { return FFileName; }
+    void SetFileName(const QString& fileName) { FFileName = fileName; }
+    // The name of the folder that holds FileName (no trailing "/").
+    QString AlbumFolderName() const;
+
+    void SetOnCaptionChange(TCaptionChangeEvent handler) { FOnCaptionChange = std::move(handler); }
+    // Caption := the file name of name without extension and without double quotes.
+    void SetCaptionFromFile(const QString& name);
+
+    bool IsModified() const;
+    // false clears the window's mark and every object's; true sets the window's mark only.
+    void SetModified(bool modified);
+    bool WindowModified() const { return FWindowModified; }
+
+    // Objects in insertion order; the window owns them.
+    void AddObject(std::unique_ptr<TPhotoObject> object);
+    int ObjectCount() const { return static_cast<int>(FObjects.size()); }
+    TPhotoObject* Object(int index) const { return FObjects.at(index).get(); }
+
+    // Sizes follow the displayed photo, positions the window.
+    void ImageCardResize();
+    QSize LastSize() const { return QSize(FLastWidth, FLastHeight); }
+
+    // Hourglass and objects without guide outlines while the photo is rendered to a file.
+    void BeginRender();
+    void EndRender();
+    bool Rendering() const { return FRendering; }
+
+    // Saves the composition; false when nothing was written (cancelled or refused).
+    virtual bool SavePhoto(bool askName);
+
+    // Set when the window agreed to close; the main window then removes its tab.
+    bool Closed() const { return FClosed; }
+    // The close request with its save question; true when the window closed.
+    bool RequestClose();
+
+    // The file name part of path without its last extension.
+    static QString NameWithoutExtension(const QString& path);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // Answers the save question and saves on Yes; true when the window may close.
+    bool AskSaveChanges();
+    // The photo's name in the save question.
+    virtual QString QuestionName() const;
+    virtual void BeforeCloseQuestion() {}
+    virtual void AfterRefusedClose() {}
+
+    TImageCard* FImageCard;
+    std::vector<std::unique_ptr<TPhotoObject>> FObjects;
+    QString FFileName;
+    bool FWindowModified = false;
+
+private:
+    TCaptionChangeEvent FOnCaptionChange;
+    int FLastWidth = 0;
+    int FLastHeight = 0;
+    bool FClosed = false;
+    bool FRendering = false;
+    bool FInResizePass = false;
+};

@@ -1,0 +1,80 @@
+#include "TActionRules.h"
+
+const std::vector<TActionRules::TActionInfo>& TActionRules::Actions() {
+    static const std::vector<TActionInfo> actions = {
+        {"actNewSlideshow", "&Slideshow...", "", erAlways, false},
+        {"actNewScreensaver", "Screensaver...", "", erAlways, false},
+        {"actSave", "Save", "Save photo", erPhoto, false},
+        {"actSaveAs", "Save as...", "", erPhoto, false},
+        {"actPrint", "Print...", "", erPhoto, false},
+        {"actNewDesktop", "New photo...", "Create a new photo", erAlways, false},
+        {"actOpen", "Open photo...", "Open an existing photo", erAlways, true},
+        {"actAddTalkBalloon", "Talkballoon", "Add talkballoon to photo", erPhoto, false},
+        {"actAddThinkBalloon", "Thinkballoon", "Add thinkballoon to photo", erPhoto, false},
+        {"actAddScreemBalloon", "Stressballoon", "Add stressballoon to photo", erPhoto, false},
+        {"actAddTextBalloon", "Text", "Add text to photo", erPhoto, false},
+        {"actAddPicture", "From file...", "Import other image files to photo", erPhoto, false},
+        {"actPreviewPhoto", "Preview current photo", "", erPhoto, false},
+        {"actSaveAsBackground", "Activate background", "", erPhoto, false},
+        {"actDeleteObject", "Delete object", "Depete object from photo", erPhotoSelection, false},
+        {"actClose", "Close", "", erTab, true},
+        {"actCloseAll", "Close all", "", erTab, true},
+        {"actSendCurrentPicture", "Send picture...", "", erPhoto, false},
+        {"actSendSlideshow", "Send slideshow...", "", erAlways, false},
+        {"actViewSlideShow", "Slideshow...", "", erAlways, false},
+        {"actImportPhotos", "Photos...", "Import photos into current photo", erPhoto, false},
+        {"actSendToBack", "Send to back", "", erPhotoSelection, false},
+        {"actBringToFront", "Bring to front", "", erPhotoSelection, false},
+        {"actBackGroundColor", "Background color...", "", erNewPhoto, false},
+        {"actScalePhoto", "Photo size...", "", erPhoto, false},
+        {"actAlbumMaintain", "Manage...", "", erAlways, false},
+        {"actAlbumNew", "New...", "Create new album", erAlbumTab, false},
+        {"actAlbumDelete", "Delete...", "Delete selected album", erAlbumSelected, false},
+        {"actAlbumRename", "Rename...", "Rename selected album", erAlbumSelected, false},
+        {"actAlbumImport", "Import photos...", "Open selected album", erAlbumSelected, false},
+        {"actSendPhoto", "Send photos...", "", erAlways, false},
+        {"actHelp", "Help", "Help", erAlways, true},
+        {"actRotate", "Swap and rotate...", "", erPhoto, false},
+        {"actContactSheet", "Contactsheet...", "", erAlways, false},
+        {"actAlbumOpen", "Open...", "", erAlbumSelected, false},
+        {"actBlackWhite", "Black and white...", "", erPhotoFromFile, false},
+        {"actZedudaPhone", "Get my mobile wallpaper!", "", erPhotoNotUploading, false},
+    };
+    return actions;
+}
+
+const TActionRules::TActionInfo* TActionRules::Find(const QString& name) {
+    for (const TActionInfo& action : Actions())
+        if (name == QLatin1String(action.Name))
+            return &action;
+    return nullptr;
+}
+
+bool TActionRules::RuleHolds(TRule rule, const TState& state) {
+    const bool photo = state.Kind == tfkPhoto || state.Kind == tfkNewPhoto;
+    switch (rule) {
+    case erAlways:
+        return true;
+    case erPhoto:
+        return photo;
+    case erPhotoSelection:
+        return photo && state.HasSelection;
+    case erTab:
+        return state.TabCount > 0;
+    case erNewPhoto:
+        return state.Kind == tfkNewPhoto;
+    case erPhotoFromFile:
+        return state.Kind == tfkPhoto;
+    case erAlbumTab:
+        return state.Kind == tfkAlbum;
+    case erAlbumSelected:
+        return state.Kind == tfkAlbum && state.AlbumSelected;
+    case erPhotoNotUploading:
+        return photo && !state.UploadBusy;
+    }
+    return false;
+}
+
+bool TActionRules::Enabled(const TActionInfo& action, const TState& state) {
+    return action.Available && RuleHolds(action.Rule, state);
+}

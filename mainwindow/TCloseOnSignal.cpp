@@ -1,0 +1,48 @@
+#include "TCloseOnSignal.h"
+
+#include <QSocketNotifier>
+#include <QWidget>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+int SignalPipe[2] = {-1, -1};
+
+void OnSignal(int /*signal*/) {
+    const char byte = 1;
+    // Only async-signal-safe calls here; a full pipe just drops the extra signal.
+    [[maybe_unused]] const ssize_t written = ::write(SignalPipe[0], &byte, 1);
+}
+} // namespace
+
+TCloseOnSignal::TCloseOnSignal(QWidget* window)
+    : QObject(window)
+    , FWindow(window) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, SignalPipe) != 0)
+        return;
+    FNotifier = new QSocketNotifier(SignalPipe[1], QSocketNotifier::Read, this);
+    connect(FNotifier, &QSocketNotifier::activated, this, &TCloseOnSignal::SignalArrived);
+    struct sigaction action = {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(signal, &action, nullptr);
+}
+
+TCloseOnSignal::~TCloseOnSignal() {
+    if (!FNotifier)
+        return;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        ::signal(signal, SIG_DFL);
+    ::close(SignalPipe[0]);
+    ::close(SignalPipe[1]);
+    SignalPipe[0] = SignalPipe[1] = -1;
+}
+
+void TCloseOnSignal::SignalArrived() {
+    char byte = 0;
+    [[maybe_unused]] const ssize_t got = ::read(SignalPipe[1], &byte, 1);
+    FWindow->close();
+}

@@ -1,0 +1,599 @@
+#include "TFMain.h"
+
+#include "TAboutBox.h"
+#include "TFormMenuItem.h"
+#include "TFormTabSheet.h"
+#include "TLegacyPhotoInfo.h"
+#include "TMainActions.h"
+#include "TOpenPhotosPlan.h"
+#include "TReopenMenuItem.h"
+#include "TShowTipDialog.h"
+#include "TTabRules.h"
+#include "albums/PhotoListText.h"
+#include "albums/TAlbumStore.h"
+#include "common/ModalRunner.h"
+#include "common/PathRoutines.h"
+#include "common/PhotoInfo.h"
+#include "common/ProgramValues.h"
+#include "common/TFSelectDirDialog.h"
+#include "common/TMessageDialog.h"
+#include "common/TProgressDialog.h"
+#include "common/TSettings.h"
+#include "composer/TFCreateDesktop.h"
+#include "composer/TFImageEditor.h"
+#include "imagecard/TImageCard.h"
+#include "platform/EIniFileException.h"
+#include "platform/TDisplay.h"
+#include "platform/TSystemPaths.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+TFMain::TFMain(QWidget* parent)
+    : QMainWindow(parent)
+    , FActions(new TMainActions(this))
+    , PageControl1(new QTabWidget(this))
+    , btnClose(new QToolButton(this))
+    , tmrAction(new QTimer(this))
+    , tmrIdle(new QTimer(this)) {
+    setObjectName(QStringLiteral("FMain"));
+    resize(1000, 720);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setDocumentMode(true);
+    setCentralWidget(PageControl1);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TFMain::PageControl1Change);
+
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setText(QStringLiteral("X"));
+    QFont bold = btnClose->font();
+    bold.setBold(true);
+    btnClose->setFont(bold);
+    btnClose->setFixedSize(17, 15);
+    btnClose->setToolTip(QStringLiteral("Close current photo"));
+    btnClose->hide();
+    connect(btnClose, &QToolButton::clicked, this, &TFMain::actCloseExecute);
+
+    tmrAction->setSingleShot(true);
+    tmrAction->setInterval(1000);
+    connect(tmrAction, &QTimer::timeout, this, &TFMain::tmrActionTimer);
+    // Idle trigger of the enabling pass; every operation also runs it at once.
+    tmrIdle->setInterval(250);
+    connect(tmrIdle, &QTimer::timeout, this, &TFMain::UpdateActions);
+    tmrIdle->start();
+
+    CreateStatusBar();
+    ConnectActions();
+    FormCreate();
+    UpdateActions();
+}
+
+TFMain::~TFMain() {
+    // Pages first: their windows must not call back into a half-destroyed main window.
+    FChangingTabs = true;
+    while (PageControl1->count() > 0) {
+        QWidget* page = PageControl1->widget(0);
+        PageControl1->removeTab(0);
+        delete page;
+    }
+}
+
+void TFMain::CreateStatusBar() {
+    const int widths[4] = {50, 100, 100, 50};
+    for (int i = 0; i < 4; ++i) {
+        FStatusPanels[i] = new QLabel(this);
+        FStatusPanels[i]->setFixedWidth(widths[i]);
+        statusBar()->addWidget(FStatusPanels[i]);
+    }
+    // Created hidden; nothing shows it.
+    statusBar()->hide();
+}
+
+void TFMain::ConnectActions() {
+    connect(FActions->Action(QStringLiteral("actOpen")), &QAction::triggered, this,
+            &TFMain::actOpenExecute);
+    connect(FActions->Action(QStringLiteral("actClose")), &QAction::triggered, this,
+            &TFMain::actCloseExecute);
+    connect(FActions->Action(QStringLiteral("actCloseAll")), &QAction::triggered, this,
+            &TFMain::actCloseAllExecute);
+    connect(FActions->Action(QStringLiteral("actHelp")), &QAction::triggered, this,
+            &TFMain::actHelpExecute);
+    connect(FActions->miExit, &QAction::triggered, this, &TFMain::miExitClick);
+    connect(FActions->miAbout, &QAction::triggered, this, &TFMain::miAboutClick);
+    connect(FActions->miHomePage, &QAction::triggered, this, &TFMain::miHomePageClick);
+    connect(FActions->btnZedudaHelp, &QToolButton::clicked, this, &TFMain::btnZedudaHelpClick);
+}
+
+void TFMain::FormCreate() {
+    TLegacyPhotoInfo::Move(TSystemPaths::ExecutableFolder());
+    // Hidden for the whole run; the list is still kept and saved.
+    FActions->miReopen->setVisible(false);
+    FClosingAll = false;
+    FActivatedOnce = false;
+    LoadReopenList();
+    QApplication::setApplicationName(QStringLiteral("Zeduda Kwinto"));
+    const TDisplay::TMode metrics = TDisplay::Metrics();
+    FScreenWidth = metrics.Width;
+    FScreenHeight = metrics.Height;
+    FBitsPerPixel = metrics.BitsPerPixel;
+    FShowTip = TSettings().ShowTip();
+    FTipShown = false;
+    FActions->Action(QStringLiteral("actNewDesktop"))
+        ->setText(QStringLiteral("New mobile wallpaper..."));
+    setWindowTitle(TTabRules::MainCaption());
+    FUploadBusy = false;
+}
+
+QWidget* TFMain::ActiveForm() const {
+    const auto* tab = qobject_cast<TFormTabSheet*>(PageControl1->currentWidget());
+    return tab ? tab->Form() : nullptr;
+}
+
+TTabFormKind TFMain::FormKind(const QWidget* form) {
+    // The exact class decides, not inheritance.
+    if (!form)
+        return tfkNone;
+    if (form->metaObject() == &TFImageEditor::staticMetaObject)
+        return tfkPhoto;
+    if (form->metaObject() == &TFCreateDesktop::staticMetaObject)
+        return tfkNewPhoto;
+    return tfkNone;
+}
+
+TTabFormKind TFMain::ActiveFormKind() const {
+    return FormKind(ActiveForm());
+}
+
+TFormTabSheet* TFMain::Tab(int index) const {
+    return qobject_cast<TFormTabSheet*>(PageControl1->widget(index));
+}
+
+int TFMain::TabCount() const {
+    return PageControl1->count();
+}
+
+TFormTabSheet* TFMain::TabOfForm(const QWidget* form) const {
+    for (int i = 0; i < TabCount(); ++i)
+        if (Tab(i)->Form() == form)
+            return Tab(i);
+    return nullptr;
+}
+
+QList<TFormMenuItem*> TFMain::WindowMenuItems() const {
+    QList<TFormMenuItem*> items;
+    for (QAction* action : FActions->mnuWindow->actions())
+        if (auto* item = qobject_cast<TFormMenuItem*>(action))
+            items << item;
+    return items;
+}
+
+void TFMain::actOpenExecute() {
+    OpenPhotos();
+}
+
+void TFMain::OpenPhotos() {
+    // Photos are chosen with the folder-and-file chooser until the photo overview exists.
+    TFSelectDirDialog dialog(TFSelectDirDialog::spBrowse, this);
+    dialog.setWindowTitle(QStringLiteral("Open photo"));
+    dialog.SetPrompt(QStringLiteral("Open photo"));
+    dialog.SetFileMode(true);
+    dialog.SetMultiSelect(true);
+    dialog.SetMask(TOpenPhotosPlan::PhotoMask());
+    QString album;
+    try {
+        album = TSettings().CurrentAlbumWithDefault();
+    } catch (const EIniFileException&) {
+        album = TSettings().DefaultAlbum();
+    }
+    if (!dialog.Execute(album))
+        return;
+    const QStringList paths = dialog.SelectedFiles();
+    if (paths.isEmpty())
+        return;
+    OpenPhotoList(paths);
+}
+
+void TFMain::OpenPhotoList(const QStringList& paths) {
+    if (paths.isEmpty())
+        return;
+    // Photos without a recorded device would become new wallpapers through the device
+    // dialog, which is not in this build: they open as they are.
+    if (TOpenPhotosPlan::NeedsConfirmation(static_cast<int>(paths.size())) &&
+        TMessageDialog::Global().Execute(
+            TOpenPhotosPlan::ConfirmText(static_cast<int>(paths.size())),
+            TMessageDialog::mkAttention, TMessageDialog::dbNone,
+            TMessageDialog::mbYesNo) != TMessageDialog::mrYes)
+        return;
+    TProgressDialog progress(this);
+    progress.SetText(QString::fromLatin1(TOpenPhotosPlan::ProgressText));
+    progress.ShowCancel(true);
+    progress.SetMax(static_cast<int>(paths.size()));
+    progress.Start();
+    TFImageEditor* last = nullptr;
+    for (const QString& path : paths) {
+        progress.Step();
+        auto* window = new TFImageEditor();
+        if (DockPhotoWindow(window, path)) {
+            last = window;
+            const QString device = ReadPhotoInfo(path);
+            window->ImageCard()->SetPhotoInfo(device);
+            SetTabTitle(TabOfForm(window), device);
+        }
+        if (progress.Cancelled()) {
+            if (TMessageDialog::Global().Execute(
+                    QString::fromLatin1(TOpenPhotosPlan::CancelText), TMessageDialog::mkAttention,
+                    TMessageDialog::dbNone, TMessageDialog::mbYesNo) == TMessageDialog::mrYes)
+                break;
+            progress.SetCancelled(false);
+        }
+    }
+    progress.hide();
+    if (last)
+        ShowFormTab(last);
+    UpdateActions();
+}
+
+bool TFMain::DoOpenPhoto(const QString& photoListText) {
+    QWidget* first = nullptr;
+    for (const QString& path : SplitPhotoList(photoListText)) {
+        auto* window = new TFImageEditor();
+        if (DockPhotoWindow(window, path) && !first)
+            first = window;
+    }
+    if (first)
+        ShowFormTab(first);
+    return false;
+}
+
+bool TFMain::DockPhotoWindow(TFPhotoWindow* window, const QString& path) {
+    window->SetOnCaptionChange([this](TFPhotoWindow* changed) { FormCaptionChanged(changed); });
+    return AddFormTab(window, path);
+}
+
+bool TFMain::AddFormTab(QWidget* form, const QString& path) {
+    if (QWidget* existing = FindFormByPath(path)) {
+        const int answer = TMessageDialog::Global().Execute(
+            QString::fromLatin1(TTabRules::AlreadyOpenedText), TMessageDialog::mkQuestion,
+            TMessageDialog::dbNone, TMessageDialog::mbYesNoCancel);
+        switch (TTabRules::AlreadyOpenedChoice(answer)) {
+        case TTabRules::aoShowExisting:
+            ShowFormTab(existing);
+            delete form;
+            return false;
+        case TTabRules::aoDiscard:
+            delete form;
+            return false;
+        case TTabRules::aoOpenAgain:
+            break;
+        }
+    }
+    QMenu* popup = nullptr;
+    switch (FormKind(form)) {
+    case tfkPhoto:
+        popup = FActions->PopupMenu1;
+        break;
+    case tfkNewPhoto:
+        popup = FActions->PopupMenu2;
+        break;
+    default:
+        break;
+    }
+    if (popup) {
+        form->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(form, &QWidget::customContextMenuRequested, popup,
+                [form, popup](const QPoint& at) { popup->popup(form->mapToGlobal(at)); });
+    }
+    auto* tab = new TFormTabSheet(form);
+    tab->SetShown(false);
+    SetTabPath(tab, path);
+    tab->SetImageIndex(1);
+    FChangingTabs = true;
+    PageControl1->setCurrentIndex(PageControl1->addTab(tab, TTabRules::TabCaption(path)));
+    FChangingTabs = false;
+    auto* item = new TFormMenuItem(form, TTabRules::TabCaption(path), FActions->mnuWindow);
+    connect(item, &QAction::triggered, this, [this, item] {
+        if (item->Form())
+            ShowFormTab(item->Form());
+    });
+    FActions->mnuWindow->addAction(item);
+    UpdateActions();
+    return true;
+}
+
+QWidget* TFMain::FindFormByPath(const QString& path) const {
+    QStringList paths;
+    for (int i = 0; i < TabCount(); ++i)
+        paths << Tab(i)->PhotoPath();
+    const int index = TTabRules::FindByPath(paths, path);
+    return index >= 0 ? Tab(index)->Form() : nullptr;
+}
+
+void TFMain::SetTabPath(TFormTabSheet* tab, const QString& path) {
+    tab->SetPhotoPath(path);
+    const int index = PageControl1->indexOf(tab);
+    if (index >= 0)
+        PageControl1->setTabText(index, TTabRules::TabCaption(path));
+}
+
+void TFMain::SetTabTitle(TFormTabSheet* tab, const QString& text) {
+    if (tab)
+        tab->SetTitle(text);
+}
+
+void TFMain::ShowFormTab(QWidget* form) {
+    TFormTabSheet* tab = TabOfForm(form);
+    if (!tab)
+        return;
+    FChangingTabs = true;
+    PageControl1->setCurrentWidget(tab);
+    FChangingTabs = false;
+    for (TFormMenuItem* item : WindowMenuItems())
+        item->setChecked(item->Form() == form);
+    if (!tab->Shown()) {
+        if (auto* editor = qobject_cast<TFImageEditor*>(form);
+            editor && FormKind(form) == tfkPhoto) {
+            editor->OpenPhoto(tab->PhotoPath());
+            editor->ImageCard()->update();
+        }
+        tab->SetShown(true);
+    }
+    form->setVisible(true);
+    PlaceCloseButton(tab);
+    setWindowTitle(TTabRules::MainCaption(tab->Title()));
+    UpdateActions();
+}
+
+void TFMain::PlaceCloseButton(TFormTabSheet* tab) {
+    btnClose->setParent(tab);
+    btnClose->move(tab->width() - 20, 2);
+    btnClose->show();
+    btnClose->raise();
+}
+
+void TFMain::PageControl1Change(int index) {
+    if (FChangingTabs || index < 0)
+        return;
+    if (TFormTabSheet* tab = Tab(index))
+        ShowFormTab(tab->Form());
+}
+
+void TFMain::FormCaptionChanged(QWidget* form) {
+    if (TFormTabSheet* tab = TabOfForm(form))
+        PageControl1->setTabText(PageControl1->indexOf(tab), form->windowTitle());
+    for (TFormMenuItem* item : WindowMenuItems())
+        if (item->Form() == form) {
+            item->setText(form->windowTitle());
+            break;
+        }
+}
+
+bool TFMain::CloseFormTab(QWidget* form) {
+    TFormTabSheet* tab = TabOfForm(form);
+    if (!tab)
+        return false;
+    FChangingTabs = true;
+    PageControl1->setCurrentWidget(tab);
+    FChangingTabs = false;
+    auto* window = qobject_cast<TFPhotoWindow*>(form);
+    if (!window)
+        return false;
+    if (FormKind(form) == tfkPhoto && !window->IsModified())
+        window->hide();
+    const bool closed = window->RequestClose();
+    if (closed)
+        RemoveFormTab(form);
+    else
+        window->setVisible(true);
+    UpdateActions();
+    return closed;
+}
+
+void TFMain::RemoveFormTab(QWidget* form) {
+    btnClose->hide();
+    btnClose->setParent(this);
+    TFormTabSheet* tab = TabOfForm(form);
+    if (!tab)
+        return;
+    if (FormKind(form) == tfkPhoto || FormKind(form) == tfkNewPhoto)
+        AddToReopenList(tab->PhotoPath());
+    const int index = PageControl1->indexOf(tab);
+    // Removing a page moves the current index: no neighbour may load its photo for that.
+    FChangingTabs = true;
+    PageControl1->removeTab(index);
+    FChangingTabs = false;
+    for (TFormMenuItem* item : WindowMenuItems())
+        if (item->Form() == form) {
+            FActions->mnuWindow->removeAction(item);
+            item->deleteLater();
+        }
+    delete tab;
+    if (!FClosingAll) {
+        const int next = TTabRules::IndexAfterRemoval(index, TabCount());
+        if (next >= 0)
+            ShowFormTab(Tab(next)->Form());
+    }
+    UpdateActions();
+}
+
+bool TFMain::CloseAll() {
+    FClosingAll = true;
+    for (int i = TabCount() - 1; i >= 0; --i)
+        if (!CloseFormTab(Tab(i)->Form()))
+            break;
+    FClosingAll = false;
+    return TabCount() == 0;
+}
+
+void TFMain::actCloseExecute() {
+    if (QWidget* form = ActiveForm())
+        CloseFormTab(form);
+}
+
+void TFMain::actCloseAllExecute() {
+    CloseAll();
+}
+
+void TFMain::actHelpExecute() {
+    const TTabFormKind kind = ActiveFormKind();
+    ShowHelp(kind == tfkPhoto || kind == tfkNewPhoto ? QStringLiteral("14") : QString());
+}
+
+void TFMain::btnZedudaHelpClick() {
+    ShowHelp(QStringLiteral("17"));
+}
+
+void TFMain::miExitClick() {
+    close();
+}
+
+void TFMain::miAboutClick() {
+    TAboutBox box(this);
+    RunModal(box);
+}
+
+void TFMain::miHomePageClick() {
+    ShellOpen(QString::fromLatin1(TAboutBox::HomePage));
+}
+
+void TFMain::AddToReopenList(const QString& path) {
+    if (FReopenList.Add(path))
+        BuildReopenMenu();
+}
+
+void TFMain::LoadReopenList() {
+    FReopenList.Load(TSettings());
+    BuildReopenMenu();
+}
+
+void TFMain::SaveReopenList() {
+    FReopenList.Save(TSettings());
+}
+
+void TFMain::BuildReopenMenu() {
+    // Entries go later: this may run from one of their own click handlers.
+    for (QAction* action : FActions->mnuReopen->actions()) {
+        FActions->mnuReopen->removeAction(action);
+        action->deleteLater();
+    }
+    const TAlbumStore albums(ProgramFolder());
+    for (const QString& path : FReopenList.Entries()) {
+        const QString album = albums.AlbumNameOfFolder(LastFolderName(PathFolder(path)));
+        auto* item =
+            new TReopenMenuItem(path, TReopenList::MenuCaption(path, album), FActions->mnuReopen);
+        connect(item, &QAction::triggered, this, [this, item] { ReopenEntryClick(item); });
+        FActions->mnuReopen->addAction(item);
+    }
+    FActions->mnuReopen->setEnabled(!FReopenList.IsEmpty());
+}
+
+void TFMain::ReopenEntryClick(TReopenMenuItem* entry) {
+    const QString path = entry->Path();
+    if (QFileInfo(path).isFile()) {
+        auto* window = new TFImageEditor();
+        if (DockPhotoWindow(window, path))
+            ShowFormTab(window);
+    } else {
+        QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
+                        TReopenList::MissingPhotoText(path), QMessageBox::Ok, this);
+        RunModal(box);
+    }
+    FReopenList.Remove(path);
+    BuildReopenMenu();
+}
+
+bool TFMain::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && !FActivatedOnce) {
+        FActivatedOnce = true;
+        // After the activation has been delivered, so the tip opens over a live window.
+        QTimer::singleShot(0, this, &TFMain::FormActivate);
+    }
+    return QMainWindow::event(event);
+}
+
+void TFMain::FormActivate() {
+    if (FShowTip)
+        ShowStartupTip();
+}
+
+void TFMain::ShowStartupTip() {
+    if (FTipShown)
+        return;
+    FTipShown = true;
+    TShowTipDialog dialog(this);
+    dialog.ShowRandomTip();
+    FShowTip = dialog.ShowTipsAtStartup();
+}
+
+void TFMain::SetStatusText(int slot, const QString& text) {
+    switch (slot) {
+    case 0:
+        FStatusPanels[1]->setText(text);
+        break;
+    case 1:
+        FStatusPanels[2]->setText(text);
+        break;
+    case 2:
+        FStatusPanels[2]->setText(text);
+        tmrAction->start();
+        break;
+    case 3:
+        FStatusPanels[3]->setText(text);
+        break;
+    default:
+        break;
+    }
+}
+
+QString TFMain::StatusPanelText(int panel) const {
+    return panel >= 0 && panel < 4 ? FStatusPanels[panel]->text() : QString();
+}
+
+void TFMain::tmrActionTimer() {
+    tmrAction->stop();
+    FStatusPanels[2]->clear();
+}
+
+void TFMain::UpdateActions() {
+    TActionRules::TState state;
+    state.Kind = ActiveFormKind();
+    state.TabCount = TabCount();
+    state.UploadBusy = FUploadBusy;
+    FActions->UpdateEnabled(state);
+    if (auto* window = qobject_cast<TFPhotoWindow*>(ActiveForm())) {
+        SetStatusText(1, window->IsModified() ? QStringLiteral("Modified") : QString());
+        SetStatusText(3, window->ImageCard()->OutOfPhoto()
+                             ? QStringLiteral("Attention: visible parts of the photo outside "
+                                              "the dotted photoframe will not be saved")
+                             : QString());
+    } else {
+        SetStatusText(1, QString());
+        SetStatusText(0, QString());
+        SetStatusText(3, QString());
+    }
+}
+
+void TFMain::closeEvent(QCloseEvent* event) {
+    const bool allClosed = CloseAll();
+    const TSettings settings;
+    try {
+        if (allClosed)
+            SaveReopenList();
+        settings.SetShowTip(FShowTip);
+    } catch (const EIniFileException& error) {
+        // A settings file that cannot be written must not keep the user from leaving.
+        TMessageDialog::ShowError(error.Message());
+    }
+    if (allClosed)
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "TActionRules.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QToolBar;
+class QToolButton;
+
+// The main window's action list with its menus, tool bars and popup menus, in their order.
+// Tool buttons are plain buttons that trigger their action: several carry a hint of their own
+// that an action-bound button would overwrite on every enabling change.
+class TMainActions : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TMainActions(QMainWindow* owner);
+
+    // nullptr for an unknown name.
+    QAction* Action(const QString& name) const;
+    // Enabling pass over every action of the list.
+    void UpdateEnabled(const TActionRules::TState& state);
+
+    QAction* miExit;
+    QAction* miViewAlbum;
+    QAction* miHomePage;
+    QAction* miAbout;
+    QAction* miZedudaPhoneSeparator;
+    QAction* miReopen; // the "Reopen photo" entry of the File menu
+    QMenu* mnuFile;
+    QMenu* mnuReopen;
+    QMenu* mnuEdit;
+    QMenu* mnuInsert;
+    QMenu* mnuView;
+    QMenu* mnuCreate;
+    QMenu* mnuAlbum;
+    QMenu* mnuEmail;
+    QMenu* mnuWindow;
+    QMenu* mnuHelp;
+    QMenu* PopupMenu1;
+    QMenu* PopupMenu2;
+    QMenu* pmAlbum;
+    QMenu* pmTextbaloon;
+    QMenu* pmImagebaloon;
+    QToolBar* tbMain;
+    QToolBar* tbZeduda;
+    QToolBar* tbBalloons;
+    QToolBar* tbAlbum;
+    QToolButton* btnZedudaHelp;
+    QToolButton* btnZedudaPhone;
+    QAction* tbSpacer1;
+    QAction* tbSpacer2;
+
+    // The tool button of an action on a tool bar; nullptr when none.
+    QToolButton* ToolButton(QToolBar* toolBar, const QString& actionName) const;
+
+private:
+    void CreateActions();
+    void CreateMenus(QMainWindow* owner);
+    void CreateToolBars(QMainWindow* owner);
+    void CreatePopupMenus(QMainWindow* owner);
+    void AddActions(QMenu* menu, const char* const* names);
+    QToolButton* AddToolButton(QToolBar* toolBar, const QString& actionName, const QString& caption,
+                               const QString& hint, int icon);
+    QAction* AddSpacer(QToolBar* toolBar, int width);
+    QAction* NonAction(QMenu* menu, const QString& caption);
+
+    QHash<QString, QAction*> FActions;
+};

@@ -1,0 +1,5 @@
+#include "TReopenMenuItem.h"
+
+TReopenMenuItem::TReopenMenuItem(const QString& path, const QString& caption, QObject* parent)
+    : QAction(caption, parent)
+    , FPath(path) {}
