@@ -5,19 +5,15 @@
 #include "TFormTabSheet.h"
 #include "TLegacyPhotoInfo.h"
 #include "TMainActions.h"
-#include "TOpenPhotosPlan.h"
+#include "TPhotoOpener.h"
 #include "TReopenMenuItem.h"
 #include "TShowTipDialog.h"
 #include "TTabRules.h"
-#include "albums/PhotoListText.h"
 #include "albums/TAlbumStore.h"
 #include "common/ModalRunner.h"
 #include "common/PathRoutines.h"
-#include "common/PhotoInfo.h"
 #include "common/ProgramValues.h"
-#include "common/TFSelectDirDialog.h"
 #include "common/TMessageDialog.h"
-#include "common/TProgressDialog.h"
 #include "common/TSettings.h"
 #include "composer/TFCreateDesktop.h"
 #include "composer/TFImageEditor.h"
@@ -181,77 +177,15 @@ void TFMain::actOpenExecute() {
 }
 
 void TFMain::OpenPhotos() {
-    // Photos are chosen with the folder-and-file chooser until the photo overview exists.
-    TFSelectDirDialog dialog(TFSelectDirDialog::spBrowse, this);
-    dialog.setWindowTitle(QStringLiteral("Open photo"));
-    dialog.SetPrompt(QStringLiteral("Open photo"));
-    dialog.SetFileMode(true);
-    dialog.SetMultiSelect(true);
-    dialog.SetMask(TOpenPhotosPlan::PhotoMask());
-    QString album;
-    try {
-        album = TSettings().CurrentAlbumWithDefault();
-    } catch (const EIniFileException&) {
-        album = TSettings().DefaultAlbum();
-    }
-    if (!dialog.Execute(album))
-        return;
-    const QStringList paths = dialog.SelectedFiles();
-    if (paths.isEmpty())
-        return;
-    OpenPhotoList(paths);
+    TPhotoOpener(*this).OpenPhotos();
 }
 
 void TFMain::OpenPhotoList(const QStringList& paths) {
-    if (paths.isEmpty())
-        return;
-    // Photos without a recorded device would become new wallpapers through the device
-    // dialog, which is not in this build: they open as they are.
-    if (TOpenPhotosPlan::NeedsConfirmation(static_cast<int>(paths.size())) &&
-        TMessageDialog::Global().Execute(
-            TOpenPhotosPlan::ConfirmText(static_cast<int>(paths.size())),
-            TMessageDialog::mkAttention, TMessageDialog::dbNone,
-            TMessageDialog::mbYesNo) != TMessageDialog::mrYes)
-        return;
-    TProgressDialog progress(this);
-    progress.SetText(QString::fromLatin1(TOpenPhotosPlan::ProgressText));
-    progress.ShowCancel(true);
-    progress.SetMax(static_cast<int>(paths.size()));
-    progress.Start();
-    TFImageEditor* last = nullptr;
-    for (const QString& path : paths) {
-        progress.Step();
-        auto* window = new TFImageEditor();
-        if (DockPhotoWindow(window, path)) {
-            last = window;
-            const QString device = ReadPhotoInfo(path);
-            window->ImageCard()->SetPhotoInfo(device);
-            SetTabTitle(TabOfForm(window), device);
-        }
-        if (progress.Cancelled()) {
-            if (TMessageDialog::Global().Execute(
-                    QString::fromLatin1(TOpenPhotosPlan::CancelText), TMessageDialog::mkAttention,
-                    TMessageDialog::dbNone, TMessageDialog::mbYesNo) == TMessageDialog::mrYes)
-                break;
-            progress.SetCancelled(false);
-        }
-    }
-    progress.hide();
-    if (last)
-        ShowFormTab(last);
-    UpdateActions();
+    TPhotoOpener(*this).OpenPhotoList(paths);
 }
 
 bool TFMain::DoOpenPhoto(const QString& photoListText) {
-    QWidget* first = nullptr;
-    for (const QString& path : SplitPhotoList(photoListText)) {
-        auto* window = new TFImageEditor();
-        if (DockPhotoWindow(window, path) && !first)
-            first = window;
-    }
-    if (first)
-        ShowFormTab(first);
-    return false;
+    return TPhotoOpener(*this).DoOpenPhoto(photoListText);
 }
 
 bool TFMain::DockPhotoWindow(TFPhotoWindow* window, const QString& path) {

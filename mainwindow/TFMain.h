@@ -36,6 +36,8 @@ public:
     bool DoOpenPhoto(const QString& photoListText);
 
     bool AddFormTab(QWidget* form, const QString& path);
+    // Sets the window's caption callback and docks it; false when it was discarded.
+    bool DockPhotoWindow(class TFPhotoWindow* window, const QString& path);
     void ShowFormTab(QWidget* form);
     bool CloseFormTab(QWidget* form);
     void RemoveFormTab(QWidget* form);
@@ -95,9 +97,6 @@ private:
     void CreateStatusBar();
     void ConnectActions();
     void PlaceCloseButton(TFormTabSheet* tab);
-    // Takes the window as docked and sets its callback; false when it was discarded.
-    bool DockPhotoWindow(class TFPhotoWindow* window, const QString& path);
-
     TMainActions* FActions;
     QTabWidget* PageControl1;
     QToolButton* btnClose;

@@ -1,0 +1,91 @@
+#include "TPhotoOpener.h"
+
+#include "TFMain.h"
+#include "TFormTabSheet.h"
+#include "TOpenPhotosPlan.h"
+#include "albums/PhotoListText.h"
+#include "common/PhotoInfo.h"
+#include "common/TFSelectDirDialog.h"
+#include "common/TMessageDialog.h"
+#include "common/TProgressDialog.h"
+#include "common/TSettings.h"
+#include "composer/TFImageEditor.h"
+#include "imagecard/TImageCard.h"
+#include "platform/EIniFileException.h"
+
+TPhotoOpener::TPhotoOpener(TFMain& main)
+    : FMain(main) {}
+
+void TPhotoOpener::OpenPhotos() {
+    // Photos are chosen with the folder-and-file chooser until the photo overview exists.
+    TFSelectDirDialog dialog(TFSelectDirDialog::spBrowse, &FMain);
+    dialog.setWindowTitle(QStringLiteral("Open photo"));
+    dialog.SetPrompt(QStringLiteral("Open photo"));
+    dialog.SetFileMode(true);
+    dialog.SetMultiSelect(true);
+    dialog.SetMask(TOpenPhotosPlan::PhotoMask());
+    QString album;
+    try {
+        album = TSettings().CurrentAlbumWithDefault();
+    } catch (const EIniFileException&) {
+        album = TSettings().DefaultAlbum();
+    }
+    if (!dialog.Execute(album))
+        return;
+    const QStringList paths = dialog.SelectedFiles();
+    if (paths.isEmpty())
+        return;
+    OpenPhotoList(paths);
+}
+
+void TPhotoOpener::OpenPhotoList(const QStringList& paths) {
+    if (paths.isEmpty())
+        return;
+    // Photos without a recorded device would become new wallpapers through the device
+    // dialog, which is not in this build: they open as they are.
+    if (TOpenPhotosPlan::NeedsConfirmation(static_cast<int>(paths.size())) &&
+        TMessageDialog::Global().Execute(
+            TOpenPhotosPlan::ConfirmText(static_cast<int>(paths.size())),
+            TMessageDialog::mkAttention, TMessageDialog::dbNone,
+            TMessageDialog::mbYesNo) != TMessageDialog::mrYes)
+        return;
+    TProgressDialog progress(&FMain);
+    progress.SetText(QString::fromLatin1(TOpenPhotosPlan::ProgressText));
+    progress.ShowCancel(true);
+    progress.SetMax(static_cast<int>(paths.size()));
+    progress.Start();
+    TFImageEditor* last = nullptr;
+    for (const QString& path : paths) {
+        progress.Step();
+        auto* window = new TFImageEditor();
+        if (FMain.DockPhotoWindow(window, path)) {
+            last = window;
+            const QString device = ReadPhotoInfo(path);
+            window->ImageCard()->SetPhotoInfo(device);
+            FMain.SetTabTitle(FMain.TabOfForm(window), device);
+        }
+        if (progress.Cancelled()) {
+            if (TMessageDialog::Global().Execute(
+                    QString::fromLatin1(TOpenPhotosPlan::CancelText), TMessageDialog::mkAttention,
+                    TMessageDialog::dbNone, TMessageDialog::mbYesNo) == TMessageDialog::mrYes)
+                break;
+            progress.SetCancelled(false);
+        }
+    }
+    progress.hide();
+    if (last)
+        FMain.ShowFormTab(last);
+    FMain.UpdateActions();
+}
+
+bool TPhotoOpener::DoOpenPhoto(const QString& photoListText) {
+    QWidget* first = nullptr;
+    for (const QString& path : SplitPhotoList(photoListText)) {
+        auto* window = new TFImageEditor();
+        if (FMain.DockPhotoWindow(window, path) && !first)
+            first = window;
+    }
+    if (first)
+        FMain.ShowFormTab(first);
+    return false;
+}
