@@ -73,6 +73,11 @@ void TPhotoImport::ImportPhotos(const QString& photoList, const QString& albumFo
 
 void TPhotoImport::ImportOne(const QString& source) {
     const QString name = PathName(source);
+    if (name.isEmpty() || QFileInfo(source).isDir()) {
+        FLines << QStringLiteral("Filename %1 could not be imported.").arg(source);
+        ++FFailed;
+        return;
+    }
     QString target = FAlbumFolder + name;
     if (ExistsInAlbum(FAlbumFolder + JpegTestName(name)) || ExistsInAlbum(target)) {
         TImportAnswer answer;

@@ -189,9 +189,9 @@ TEST_F(TPhotoImportTest, CopyIsWritableAndDoesNotWriteThroughALink) {
 
 TEST_F(TPhotoImportTest, FailedCopyIsReportedNotCounted) {
     FAlbum = FTemp.Write("not-a-folder", "x") + "/";
-    Import({Jpeg("src/a.jpg"), FTemp.File("src/missing.jpg")});
+    Import({Jpeg("src/a.jpg"), FTemp.File("src/missing.jpg"), FTemp.File("src")});
     EXPECT_EQ(FImport.ImportedCount(), 0);
-    EXPECT_EQ(FImport.FailedCount(), 2);
+    EXPECT_EQ(FImport.FailedCount(), 3);
     EXPECT_EQ(FDialogs.Report.first(), "Filename a.jpg could not be imported.");
     EXPECT_EQ(FDialogs.Report.last(), "0 photos succesfully imported");
 }
