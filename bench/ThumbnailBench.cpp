@@ -9,6 +9,7 @@
 #include "imagecard/TCardFolderLoader.h"
 #include "imagecard/TImageCard.h"
 #include "imagecard/TImageCardList.h"
+#include "imagecard/TThumbnailDecoder.h"
 #include "imagecard/TThumbnailQueue.h"
 #include "support/TestPictures.h"
 
@@ -82,6 +83,7 @@ struct TLoadFigures {
     double FirstMs = 0;
     double MaxStallMs = 0;   // longest wall-clock gap between heartbeats
     double MaxBusyCpuMs = 0; // most GUI-thread CPU time spent between two heartbeats
+    double GuiCpuMs = 0;     // all GUI-thread CPU time of the load
 };
 
 // CPU time of the calling thread: tells our own work apart from time the scheduler gave to
@@ -144,12 +146,14 @@ TLoadFigures LoadCards(const QStringList& files, int workers) {
     grid.repaint();
     clock.start();
     lastCpu = ThreadCpuMs();
+    const double startCpu = lastCpu;
     heartbeat.start();
     loader.Load(files);
     loop.exec();
     heartbeat.stop();
     grid.repaint();
     figures.AllMs = clock.nsecsElapsed() / 1e6;
+    figures.GuiCpuMs = ThreadCpuMs() - startCpu;
     if (shown != files.size())
         std::fprintf(stderr, "only %d of %d cards shown\n", shown, int(files.size()));
     return figures;
@@ -188,17 +192,30 @@ void BM_Cards(benchmark::State& state) {
     double first = 0;
     double stall = 0;
     double busy = 0;
+    double guiCpu = 0;
     for (auto _ : state) {
         const TLoadFigures figures = LoadCards(files, workers);
         state.SetIterationTime(figures.AllMs / 1000.0);
         first += figures.FirstMs;
         stall = std::max(stall, figures.MaxStallMs);
         busy = std::max(busy, figures.MaxBusyCpuMs);
+        guiCpu += figures.GuiCpuMs;
     }
+    state.counters["gui_cpu_ms"] = guiCpu / static_cast<double>(state.iterations());
     state.counters["max_gui_busy_cpu_ms"] = busy;
     state.counters["first30_ms"] = first / static_cast<double>(state.iterations());
     state.counters["max_gui_stall_ms"] = stall;
     state.counters["workers"] = workers;
+    SetBytes(state, files);
+}
+
+// The decoding alone, one thread, no cards: what the pipeline adds shows against BM_Cards/1.
+void BM_Decoder(benchmark::State& state) {
+    const QStringList files = Photos();
+    TThumbnailDecoder decoder;
+    for (auto _ : state)
+        for (const QString& file : files)
+            benchmark::DoNotOptimize(decoder.Decode(file));
     SetBytes(state, files);
 }
 
@@ -216,6 +233,7 @@ void BM_Djpeg(benchmark::State& state) {
 
 BENCHMARK(BM_Cards)->ArgName("workers")->Arg(0)->Arg(1)->UseManualTime()->Unit(
     benchmark::kMillisecond);
+BENCHMARK(BM_Decoder)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Djpeg)
     ->ArgNames({"parallel", "files"})
     ->Args({0, 0})

@@ -45,6 +45,7 @@ void TCardFolderLoader::Take(quint64 generation, const TThumbnailResult& result)
     if (result.Loaded()) {
         TClientImageCard* card = FFactory ? FFactory(result.Path) : new TImageCard();
         card->SetHighQuality(false);
+        card->SetThumbnailQueue(&FQueue);
         card->ApplyThumbnail(result);
         FList.Add(card);
         emit CardReady(card);

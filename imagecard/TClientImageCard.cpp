@@ -317,6 +317,8 @@ void TClientImageCard::ApplyThumbnail(const TThumbnailResult& result) {
     FThumbnailSerial = 0;
     CreateInnerControls();
     FFilename = result.Path;
+    // Counts as the load of this file: showing the card must not ask for it again.
+    FLoadedName = FFilename;
     FIsJpegSource = FFilename.toUpper().contains(QLatin1String(".JPG"));
     if (!result.Loaded()) {
         EnterErrorState(result.Status == TThumbnailResult::TStatus::TooLarge);

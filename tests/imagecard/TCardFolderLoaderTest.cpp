@@ -72,6 +72,9 @@ TEST_F(CardFolderLoader, CardsArriveInFileOrderAndUnloadableFilesAreDropped) {
     EXPECT_EQ(Ready, QStringList({"a.jpg ok picture", "c.png ok picture", "e.jpg ok picture"}));
     EXPECT_EQ(Dropped, QStringList({"b.jpg", "d.jpg", "f.jpg"}));
     EXPECT_EQ(Finished, 1);
+    // Shown cards already have their picture: nothing is decoded a second time.
+    EXPECT_TRUE(FQueue.Idle());
+    EXPECT_TRUE(TClientImageCard::SharedThumbnailQueue().Idle());
     EXPECT_EQ(FList.Count(), 3);
     EXPECT_EQ(FList.CountShowable(), 3);
     EXPECT_TRUE(FList.Get(1)->HighQuality()); // the small PNG
