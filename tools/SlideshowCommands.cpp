@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
+#include <cstdio>
 
 namespace {
 
@@ -73,18 +75,44 @@ void List(TToolContext& context, const QStringList& words) {
         context.Out << EntryLine(int(i + 1), entries[i]) << '\n';
 }
 
+// Entries that share a name (every shrunk slide is stored as "tmp.JPG") would overwrite
+// each other: the second and later ones get "_2", "_3", ... before the extension.
+QString UniqueName(const QString& name, QSet<QString>& used) {
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString base = dot <= 0 ? name : name.left(dot);
+    const QString extension = dot <= 0 ? QString() : name.mid(dot);
+    QString unique = name;
+    for (int number = 2; used.contains(unique); ++number)
+        unique = QStringLiteral("%1_%2%3").arg(base).arg(number).arg(extension);
+    used.insert(unique);
+    return unique;
+}
+
 void Extract(TToolContext& context, const QStringList& words) {
     if (words.size() != 3)
         throw EToolError::Usage(QStringLiteral("slideshow extract needs FILE and FOLDER"));
     TPictureList list;
     list.SetFileName(words[1]);
     const qsizetype count = list.Entries().size();
-    if (!QDir().mkpath(words[2]))
-        throw EToolError::Failure(QStringLiteral("Cannot create folder %1").arg(words[2]));
-    list.SetExtractFolder(words[2]);
+    const QString folder = words[2];
+    if (!QDir().mkpath(folder))
+        throw EToolError::Failure(QStringLiteral("Cannot create folder %1").arg(folder));
+    // Each entry is extracted into a private folder first and then renamed into place.
+    QTemporaryDir staging(QDir(folder).filePath(QStringLiteral(".kwinto-tool-XXXXXX")));
+    if (!staging.isValid())
+        throw EToolError::Failure(QStringLiteral("Cannot write to folder %1").arg(folder));
+    list.SetExtractFolder(staging.path() + u'/');
+    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+    QSet<QString> used;
     for (int record = 1; record <= count; ++record) {
         list.ExtractEntry(record);
-        context.Out << ToolField(list.ExtractedFile()) << '\n';
+        const QString target =
+            prefix + UniqueName(QFileInfo(list.ExtractedFile()).fileName(), used);
+        // rename() replaces a link lying at the target instead of writing through it.
+        if (::rename(QFile::encodeName(list.ExtractedFile()).constData(),
+                     QFile::encodeName(target).constData()) != 0)
+            throw EToolError::Failure(QStringLiteral("Cannot write %1").arg(target));
+        context.Out << ToolField(target) << '\n';
         context.Out.flush();
     }
 }

@@ -86,9 +86,14 @@ TEST_F(KwintoToolTest, SlideshowCreateListExtractRoundTrip) {
 
     const TRun extract = Run({"slideshow", "extract", "SlideShow/my.QXV", "out"});
     ASSERT_EQ(extract.Exit, 0) << extract.Err.toStdString();
-    EXPECT_EQ(extract.Lines(), (QStringList{"out/a.jpg", "out/b b.jpg", "out/a.jpg"}));
+    EXPECT_EQ(extract.Lines(), (QStringList{"out/a.jpg", "out/b b.jpg", "out/a_2.jpg"}));
     EXPECT_EQ(FTemp.Read("out/b b.jpg"), FTemp.Read("photos/b b.jpg"));
     EXPECT_EQ(FTemp.Read("out/a.jpg"), FTemp.Read("photos/a.jpg"));
+    EXPECT_EQ(FTemp.Read("out/a_2.jpg"), FTemp.Read("photos/a.jpg"));
+    EXPECT_EQ(QDir(FTemp.File("out"))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                  .size(),
+              3);
 }
 
 TEST_F(KwintoToolTest, SlideshowCreateShrinksOnlyPhotosThatDoNotFit) {
@@ -158,6 +163,9 @@ TEST_F(KwintoToolTest, HostileContainerExtractsOnlyInsideTheFolder) {
     EXPECT_EQ(extract.Err.count(u'\n'), 1) << extract.Err.toStdString();
     EXPECT_TRUE(extract.Err.contains("damaged"));
     EXPECT_EQ(FTemp.Read("out/escape.jpg"), "one");
+    EXPECT_EQ(
+        QDir(FTemp.File("out")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        (QStringList{"abs_name.jpg", "escape.jpg"})); // no staging folder left behind
     EXPECT_EQ(QDir(FTemp.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               (QStringList{"evil.QXV", "out"}));
 }
