@@ -1,0 +1,406 @@
+#include "albums/TAlbumStore.h"
+#include "common/PhotoInfo.h"
+#include "common/ProgramValues.h"
+#include "composer/TFImageEditor.h"
+#include "imagecard/TImageCard.h"
+#include "mainwindow/TFHelpWindow.h"
+#include "mainwindow/TFMain.h"
+#include "mainwindow/TFSplash.h"
+#include "mainwindow/TFormMenuItem.h"
+#include "mainwindow/TFormTabSheet.h"
+#include "mainwindow/TMainActions.h"
+#include "mainwindow/TReopenMenuItem.h"
+#include "mainwindow/TShowTipDialog.h"
+#include "mainwindow/TStartupTips.h"
+#include "support/TModalHandler.h"
+#include "support/TTempFolder.h"
+#include "support/TestPictures.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QString DialogText(QDialog& dialog) {
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+        return box->text();
+    QString text;
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->isVisibleTo(&dialog) && label->text().size() > text.size())
+            text = label->text();
+    return text;
+}
+
+// Answers a message dialog with a button after checking its text.
+TModalHandler::TStep Answer(const QString& expected, const QString& button) {
+    return [expected, button](QDialog& dialog) {
+        EXPECT_EQ(DialogText(dialog), expected);
+        TModalHandler::Click(dialog, button);
+    };
+}
+
+class MainWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        SetProgramFolder(FFolder.Path());
+        FFolder.Write(QStringLiteral("Joliq.ini"), "[Startup]\nShowTip=0\n");
+        FMain = std::make_unique<TFMain>();
+        FMain->resize(900, 600);
+        FMain->show();
+    }
+    void TearDown() override { FMain.reset(); }
+
+    QString Photo(const QString& name, const QString& device = QString()) {
+        const QString path =
+            FFolder.Write(QStringLiteral("Albums/Album1/") + name,
+                          TestPictures::JpegBytes(TestPictures::PhotoLike(48, 32)));
+        if (!device.isEmpty())
+            WritePhotoInfo(path, device);
+        return path;
+    }
+    QStringList TabCaptions() const {
+        QStringList captions;
+        for (int i = 0; i < FMain->TabCount(); ++i)
+            captions << FMain->PageControl()->tabText(i);
+        return captions;
+    }
+    QString ActiveCaption() const {
+        return FMain->PageControl()->tabText(FMain->PageControl()->currentIndex());
+    }
+    TFImageEditor* Editor(int index) const {
+        return qobject_cast<TFImageEditor*>(FMain->Tab(index)->Form());
+    }
+    QString Ini() const { return QString::fromUtf8(FFolder.Read(QStringLiteral("Joliq.ini"))); }
+    bool CloseMain() {
+        QCloseEvent event;
+        QApplication::sendEvent(FMain.get(), &event);
+        return event.isAccepted();
+    }
+
+    TTempFolder FFolder;
+    std::unique_ptr<TFMain> FMain;
+};
+
+TEST_F(MainWindow, OpenedPhotosGetTabsWindowEntriesAndOnlyTheLastLoads) {
+    EXPECT_EQ(FMain->windowTitle(), QStringLiteral("Zeduda Kwinto 1.7 - freeware"));
+    EXPECT_FALSE(FMain->Actions()->Action(QStringLiteral("actClose"))->isEnabled());
+    EXPECT_TRUE(FMain->Actions()->Action(QStringLiteral("actOpen"))->isEnabled());
+    EXPECT_EQ(FMain->Actions()->Action(QStringLiteral("actNewDesktop"))->text(),
+              QStringLiteral("New mobile wallpaper..."));
+
+    const QString a = Photo(QStringLiteral("a.jpg"), QStringLiteral("Nokia 3310"));
+    const QString b = Photo(QStringLiteral("b.jpg"));
+    const QString c = Photo(QStringLiteral("c.jpg"), QStringLiteral("Siemens C35"));
+    FMain->OpenPhotoList({a, b, c});
+
+    EXPECT_EQ(TabCaptions(), QStringList({"a", "b", "c"}));
+    EXPECT_EQ(FMain->ActiveFormKind(), tfkPhoto);
+    EXPECT_EQ(ActiveCaption(), QStringLiteral("c"));
+    EXPECT_EQ(FMain->windowTitle(), QStringLiteral("Zeduda Kwinto 1.7 - freeware [Siemens C35]"));
+    EXPECT_EQ(Editor(2)->ImageCard()->PhotoInfo(), QStringLiteral("Siemens C35"));
+    // Bulk opens load when their tab is first shown.
+    EXPECT_EQ(Editor(2)->ImageCard()->FullPictureWidth(), 48);
+    EXPECT_FALSE(FMain->Tab(0)->Shown());
+    EXPECT_EQ(Editor(0)->ImageCard()->FullPictureWidth(), 0);
+
+    const QList<TFormMenuItem*> items = FMain->WindowMenuItems();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_TRUE(items.at(2)->isChecked());
+    items.at(0)->trigger();
+    EXPECT_EQ(ActiveCaption(), QStringLiteral("a"));
+    EXPECT_TRUE(items.at(0)->isChecked());
+    EXPECT_FALSE(items.at(2)->isChecked());
+    EXPECT_EQ(Editor(0)->ImageCard()->FullPictureWidth(), 48);
+    EXPECT_EQ(FMain->windowTitle(), QStringLiteral("Zeduda Kwinto 1.7 - freeware [Nokia 3310]"));
+    EXPECT_TRUE(FMain->Actions()->Action(QStringLiteral("actClose"))->isEnabled());
+    EXPECT_TRUE(FMain->CloseButton()->isVisible());
+    EXPECT_EQ(FMain->CloseButton()->parentWidget(), FMain->Tab(0));
+}
+
+struct TAgainCase {
+    const char* Name;
+    const char* Button;
+    int Tabs;
+    const char* Active;
+};
+
+class AlreadyOpened : public MainWindow, public testing::WithParamInterface<TAgainCase> {};
+
+TEST_P(AlreadyOpened, AnswerDecidesAboutTheSecondWindow) {
+    const TAgainCase& c = GetParam();
+    const QString a = Photo(QStringLiteral("a.jpg"));
+    const QString b = Photo(QStringLiteral("b.jpg"));
+    FMain->OpenPhotoList({a, b});
+    TModalHandler modal(
+        {Answer(QStringLiteral("Photo already opened. Open this photo again in a new window?"),
+                QLatin1String(c.Button))});
+    FMain->OpenPhotoList({a});
+    EXPECT_EQ(FMain->TabCount(), c.Tabs);
+    EXPECT_EQ(FMain->WindowMenuItems().size(), c.Tabs);
+    EXPECT_EQ(ActiveCaption(), QLatin1String(c.Active));
+}
+
+const TAgainCase AgainCases[] = {
+    {"yes_opens_a_second_window", "Yes", 3, "a"},
+    {"no_shows_the_open_tab", "No", 2, "a"},
+    {"cancel_opens_nothing", "Cancel", 2, "b"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, AlreadyOpened, testing::ValuesIn(AgainCases),
+                         [](const auto& c) { return std::string(c.param.Name); });
+
+TEST_F(MainWindow, ClosingTabsActivatesTheRightNeighbour) {
+    FMain->OpenPhotoList({Photo("a.jpg"), Photo("b.jpg"), Photo("c.jpg"), Photo("d.jpg")});
+    FMain->ShowFormTab(FMain->Tab(1)->Form());
+    FMain->Actions()->Action(QStringLiteral("actClose"))->trigger();
+    EXPECT_EQ(TabCaptions(), QStringList({"a", "c", "d"}));
+    EXPECT_EQ(ActiveCaption(), QStringLiteral("c")); // slid into the closed tab's place
+
+    FMain->ShowFormTab(FMain->Tab(2)->Form());
+    FMain->CloseFormTab(FMain->ActiveForm());
+    EXPECT_EQ(ActiveCaption(), QStringLiteral("c")); // the new last tab
+    EXPECT_EQ(FMain->WindowMenuItems().size(), 2);
+
+    const QString caption = FMain->windowTitle();
+    FMain->Actions()->Action(QStringLiteral("actCloseAll"))->trigger();
+    EXPECT_EQ(FMain->TabCount(), 0);
+    EXPECT_EQ(FMain->ActiveForm(), nullptr);
+    EXPECT_EQ(FMain->windowTitle(), caption);
+    EXPECT_FALSE(FMain->CloseButton()->isVisible());
+    EXPECT_FALSE(FMain->Actions()->Action(QStringLiteral("actCloseAll"))->isEnabled());
+    // Closed photos go to the reopen list, the last closed first.
+    EXPECT_EQ(FMain->ReopenList().Entries().first(), FFolder.File("Albums/Album1/a.jpg"));
+    EXPECT_EQ(FMain->ReopenList().Entries().size(), 4);
+}
+
+TEST_F(MainWindow, ClosingATabLoadsTheNeighbourItActivates) {
+    FMain->OpenPhotoList({Photo("d.jpg"), Photo("e.jpg")});
+    EXPECT_FALSE(FMain->Tab(0)->Shown());
+    FMain->CloseFormTab(FMain->Tab(1)->Form());
+    ASSERT_EQ(FMain->TabCount(), 1);
+    EXPECT_TRUE(FMain->Tab(0)->Shown());
+    EXPECT_EQ(Editor(0)->ImageCard()->FullPictureWidth(), 48);
+    EXPECT_EQ(FMain->CloseButton()->parentWidget(), FMain->Tab(0));
+}
+
+TEST_F(MainWindow, ModifiedPhotoRefusingToCloseKeepsTheProgramRunning) {
+    FMain->OpenPhotoList({Photo("a.jpg"), Photo("b.jpg"), Photo("c.jpg")});
+    FMain->ShowFormTab(Editor(1)); // a photo is only changed once it has been shown
+    Editor(1)->SetModified(true);
+    // Close all walks from the last tab: c goes, b refuses, a is never asked.
+    TModalHandler modal(
+        {Answer(QStringLiteral("You have changed the photo b. Save changes?"), "Cancel")});
+    EXPECT_FALSE(CloseMain());
+    EXPECT_EQ(TabCaptions(), QStringList({"a", "b"}));
+    EXPECT_TRUE(Editor(1)->isVisible());
+    // The tip setting is written even when the window stays; the reopen keys are not.
+    EXPECT_TRUE(Ini().contains(QStringLiteral("ShowTip=0")));
+    EXPECT_FALSE(Ini().contains(QStringLiteral("Filename0")));
+
+    modal.Then(Answer(QStringLiteral("You have changed the photo b. Save changes?"), "No"));
+    EXPECT_TRUE(CloseMain());
+    EXPECT_EQ(FMain->TabCount(), 0);
+    const QString ini = Ini();
+    for (int n = 0; n < 10; ++n)
+        EXPECT_TRUE(ini.contains(QStringLiteral("Filename%1=").arg(n))) << n;
+    EXPECT_TRUE(ini.contains(QStringLiteral("Filename0=") + FFolder.File("Albums/Album1/a.jpg")));
+    EXPECT_TRUE(ini.contains(QStringLiteral("Filename2=") + FFolder.File("Albums/Album1/c.jpg")));
+    EXPECT_TRUE(ini.contains(QStringLiteral("Filename3=\n")));
+}
+
+TEST_F(MainWindow, MoreThanTwentyPhotosAsksFirst) {
+    QStringList paths;
+    for (int i = 0; i < 21; ++i)
+        paths << Photo(QStringLiteral("p%1.jpg").arg(i));
+    {
+        TModalHandler modal(
+            {Answer(QStringLiteral("Are you sure opening 21 photos at once"), "No")});
+        FMain->OpenPhotoList(paths);
+        EXPECT_EQ(FMain->TabCount(), 0);
+    }
+    TModalHandler none; // twenty open without a question
+    FMain->OpenPhotoList(paths.mid(0, 20));
+    EXPECT_EQ(FMain->TabCount(), 20);
+}
+
+TEST_F(MainWindow, ReopenEntryOpensTheFileOrReportsItMissing) {
+    const QString kept = Photo(QStringLiteral("kept.jpg"));
+    TAlbumStore(FFolder.Path()).ListAlbums(); // makes the index with "Example" in Album1
+    const QString gone = FFolder.File(QStringLiteral("Albums/Album1/gone.jpg"));
+    FMain->AddToReopenList(gone);
+    FMain->AddToReopenList(QStringLiteral("\"") + kept + QStringLiteral("\""));
+    QList<QAction*> entries = FMain->Actions()->mnuReopen->actions();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_TRUE(FMain->Actions()->mnuReopen->isEnabled());
+    EXPECT_FALSE(FMain->Actions()->miReopen->isVisible());
+    EXPECT_EQ(entries.at(0)->text(), QStringLiteral("kept  -  [Album: Example]"));
+
+    {
+        TModalHandler modal({Answer(
+            QStringLiteral("Photo gone not found. Photo has been deleted or removed"), "OK")});
+        FMain->ReopenEntryClick(qobject_cast<TReopenMenuItem*>(entries.at(1)));
+    }
+    EXPECT_EQ(FMain->ReopenList().Entries(), QStringList{kept});
+    EXPECT_EQ(FMain->TabCount(), 0);
+
+    FMain->ReopenEntryClick(
+        qobject_cast<TReopenMenuItem*>(FMain->Actions()->mnuReopen->actions().at(0)));
+    EXPECT_EQ(FMain->TabCount(), 1);
+    EXPECT_TRUE(FMain->ReopenList().IsEmpty());
+    EXPECT_FALSE(FMain->Actions()->mnuReopen->isEnabled());
+    FMain->CloseAll();
+    EXPECT_EQ(FMain->ReopenList().Entries(), QStringList{kept});
+}
+
+TEST_F(MainWindow, StatusSlotTwoIsClearedByItsTimer) {
+    FMain->SetStatusText(2, QStringLiteral("Save photo completed"));
+    EXPECT_EQ(FMain->StatusPanelText(2), QStringLiteral("Save photo completed"));
+    EXPECT_TRUE(FMain->ActionTimer()->isActive());
+    EXPECT_EQ(FMain->ActionTimer()->interval(), 1000);
+    QMetaObject::invokeMethod(FMain.get(), "tmrActionTimer");
+    EXPECT_EQ(FMain->StatusPanelText(2), QString());
+    EXPECT_FALSE(FMain->ActionTimer()->isActive());
+}
+
+TEST_F(MainWindow, MenusAndToolBarsInTheirOrder) {
+    auto captions = [](QMenu* menu) {
+        QStringList list;
+        for (QAction* action : menu->actions())
+            list << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return list;
+    };
+    const TMainActions& a = *FMain->Actions();
+    EXPECT_EQ(
+        captions(a.mnuFile),
+        QStringList({"New mobile wallpaper...", "Open photo...", "Reopen photo", "-",
+                     "Get my mobile wallpaper!", "-", "Save", "Save as...", "Activate background",
+                     "Close", "Close all", "-", "Print...", "-", "Exit"}));
+    EXPECT_EQ(captions(a.mnuInsert), QStringList({"Talkballoon", "Stressballoon", "Thinkballoon",
+                                                  "Text", "Photos...", "From file..."}));
+    EXPECT_EQ(captions(a.mnuHelp), QStringList({"Help", "-", "Tolvar Home Page", "-", "About..."}));
+    EXPECT_EQ(
+        captions(a.PopupMenu2).mid(0, 5),
+        QStringList({"Close", "-", "Background color...", "Swap and rotate...", "Photo size..."}));
+    EXPECT_EQ(a.ToolButton(a.tbMain, QStringLiteral("actClose"))->toolTip(),
+              QStringLiteral("Huidig scherm sluiten"));
+    EXPECT_EQ(a.ToolButton(a.tbMain, QStringLiteral("actOpen"))->text(), QStringLiteral("Open"));
+    EXPECT_FALSE(a.tbBalloons->isVisibleTo(FMain.get()));
+    EXPECT_EQ(a.btnZedudaPhone->width(), 154);
+    // The button's own hint survives enabling changes.
+    FMain->OpenPhotoList({Photo("a.jpg")});
+    EXPECT_TRUE(a.ToolButton(a.tbMain, QStringLiteral("actClose"))->isEnabled());
+    EXPECT_EQ(a.ToolButton(a.tbMain, QStringLiteral("actClose"))->toolTip(),
+              QStringLiteral("Huidig scherm sluiten"));
+}
+
+class StartupTip : public MainWindow, public testing::WithParamInterface<const char*> {};
+
+TEST_P(StartupTip, ShownUnlessSwitchedOffAndWrittenBack) {
+    FMain.reset();
+    FFolder.Write(QStringLiteral("Joliq.ini"), QByteArray(GetParam()));
+    FMain = std::make_unique<TFMain>();
+    const bool expectTip = FMain->ShowTip();
+    TModalHandler modal;
+    if (expectTip)
+        modal.Then([](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Tip!"));
+            auto& tip = TModalHandler::As<TShowTipDialog>(dialog);
+            EXPECT_TRUE(TStartupTips::Tips().contains(tip.TipText()));
+            EXPECT_TRUE(tip.SupportText().startsWith(QStringLiteral("We hope you enjoy")));
+            TModalHandler::Key(dialog, Qt::Key_Escape);
+        });
+    if (expectTip) {
+        FMain->ShowStartupTip();
+        FMain->ShowStartupTip(); // once per run
+    }
+    EXPECT_EQ(FMain->TipShown(), expectTip);
+    EXPECT_TRUE(CloseMain());
+    EXPECT_TRUE(
+        Ini().contains(expectTip ? QStringLiteral("ShowTip=1") : QStringLiteral("ShowTip=0")))
+        << Ini().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, StartupTip,
+                         testing::Values("[Startup]\nShowTip=0\n", "[Startup]\nShowTip=1\n", ""));
+
+// --- Splash and help ------------------------------------------------------------------
+
+TEST(Splash, NoLogoNeverShows) {
+    TTempFolder folder;
+    TFSplash splash;
+    splash.ShowSplash(folder.Path());
+    EXPECT_FALSE(splash.HasLogo());
+    EXPECT_FALSE(splash.isVisible());
+}
+
+TEST(Splash, ZeroDisplayTimeClosesWithTheMainWindow) {
+    TTempFolder folder;
+    QImage logo(120, 80, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    logo.save(folder.File(QStringLiteral("logo.bmp")));
+    folder.Write(QStringLiteral("startup.ini"), "[splash]\nlogo=logo.bmp\ndisplaytime=0\n");
+    TFSplash splash;
+    splash.ShowSplash(folder.Path());
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_EQ(splash.size(), QSize(120, 80));
+    EXPECT_FALSE(splash.Timer()->isActive());
+    splash.MainWindowShown();
+    EXPECT_FALSE(splash.isVisible());
+}
+
+TEST(Splash, DisplayTimeClosesThroughTheTimer) {
+    TTempFolder folder;
+    QImage logo(50, 40, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    logo.save(folder.File(QStringLiteral("logo.bmp")));
+    folder.Write(QStringLiteral("startup.ini"), "[splash]\nlogo=logo.bmp\ndisplaytime=2500\n");
+    TFSplash splash;
+    splash.ShowSplash(folder.Path());
+    EXPECT_TRUE(splash.Timer()->isActive());
+    EXPECT_EQ(splash.Timer()->interval(), 2500);
+    splash.MainWindowShown();
+    EXPECT_TRUE(splash.isVisible());
+    splash.tmrSplashTimer();
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_FALSE(splash.Timer()->isActive());
+}
+
+TEST(HelpWindow, ShowsTheTopicOfTheHelpPage) {
+    TTempFolder folder;
+    SetProgramFolder(folder.Path());
+    folder.Write(QStringLiteral("Zeduda Help.html"),
+                 "<html><body><h1 id=\"top\">Contents</h1><p><a href=\"#14\">Photo</a></p>"
+                 "<h2><a name=\"14\"></a>Working on a photo</h2></body></html>");
+    TFHelpWindow window;
+    window.ShowTopic(QStringLiteral("14"));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.CurrentTopic(), QStringLiteral("14"));
+    EXPECT_TRUE(window.Browser()->toPlainText().contains(QStringLiteral("Working on a photo")));
+    window.ShowTopic(QString());
+    EXPECT_EQ(window.CurrentTopic(), QString());
+}
+
+TEST(HelpWindow, MissingHelpFileIsReported) {
+    TTempFolder folder;
+    SetProgramFolder(folder.Path());
+    TFHelpWindow window;
+    TModalHandler modal({[](QDialog& dialog) {
+        EXPECT_TRUE(DialogText(dialog).startsWith(QStringLiteral("Help file ")));
+        TModalHandler::Click(dialog, QStringLiteral("OK"));
+    }});
+    window.ShowTopic(QStringLiteral("14"));
+    EXPECT_FALSE(window.isVisible());
+}
+
+} // namespace
