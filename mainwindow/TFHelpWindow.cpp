@@ -29,6 +29,10 @@ void TFHelpWindow::ShowTopic(const QString& topic) {
                                   QStringLiteral(" not found"));
         return;
     }
+    // Shown first: scrolling to an anchor needs the laid-out page.
+    show();
+    raise();
+    activateWindow();
     QUrl url = QUrl::fromLocalFile(file);
     if (!topic.isEmpty())
         url.setFragment(topic);
@@ -39,9 +43,6 @@ void TFHelpWindow::ShowTopic(const QString& topic) {
     else
         tbHelp->scrollToAnchor(topic);
     tbHelp->setProperty("topic", topic);
-    show();
-    raise();
-    activateWindow();
 }
 
 QString TFHelpWindow::CurrentTopic() const {
