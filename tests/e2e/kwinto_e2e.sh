@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# End-to-end: the real kwinto under its own Xvfb, in a fresh program folder, with a photo on
+# its command line. Checks the photo's tab is active (window caption), closes the program as
+# the desktop would (SIGTERM, handled as a normal close) and checks the [Reopen] keys.
+#
+#   kwinto_e2e.sh KWINTO EXAMPLE_FOLDER
+set -euo pipefail
+kwinto="$1"
+example="$2"
+
+work="$(mktemp -d)"
+xvfb_pid=""
+kwinto_pid=""
+cleanup() {
+    [ -n "$kwinto_pid" ] && kill -KILL "$kwinto_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$work/kwinto.log" ] && cat "$work/kwinto.log" >&2
+    exit 1
+}
+
+# The program folder: an album with a photo whose device is recorded, and no tip at start
+# (a modal tip would wait for an answer).
+program="$work/program"
+mkdir -p "$program/Albums/Album1"
+cp "$example/Albums/Album1/Sunset.jpg" "$example/Albums/Album1/Photoinfo.ini" \
+    "$program/Albums/Album1/"
+cp "$example/Album.tqz" "$program/"
+printf '[Startup]\nShowTip=0\n' > "$program/Joliq.ini"
+photo="$program/Albums/Album1/Sunset.jpg"
+
+# Xvfb picks a free display and reports it once it accepts clients.
+mkfifo "$work/displayfd"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/displayfd" >/dev/null 2>&1 &
+xvfb_pid=$!
+read -r -t 30 display <"$work/displayfd" || fail "Xvfb did not start"
+export DISPLAY=":$display"
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+unset QT_QPA_PLATFORM
+
+(cd "$program" && exec "$kwinto" "$photo") >"$work/kwinto.log" 2>&1 &
+kwinto_pid=$!
+
+caption="Zeduda Kwinto 1.7 - freeware \\[Nokia 6230\\]"
+timeout 30 xdotool search --sync --name "^${caption}\$" >/dev/null ||
+    fail "no window captioned with the photo tab's device"
+
+kill -TERM "$kwinto_pid"
+status=0
+timeout 30 tail --pid="$kwinto_pid" -f /dev/null || fail "kwinto did not close"
+wait "$kwinto_pid" || status=$?
+kwinto_pid=""
+[ "$status" -eq 0 ] || fail "kwinto exited with $status"
+
+ini="$program/Joliq.ini"
+grep -qx "Filename0=$photo" "$ini" || fail "Filename0 is not the photo: $(cat "$ini")"
+for n in 1 2 3 4 5 6 7 8 9; do
+    grep -qx "Filename$n=" "$ini" || fail "Filename$n is not written empty: $(cat "$ini")"
+done
+grep -qx "ShowTip=0" "$ini" || fail "ShowTip not written back: $(cat "$ini")"
+echo "PASS"
