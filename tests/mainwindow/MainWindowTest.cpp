@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTabWidget>
@@ -217,6 +218,37 @@ TEST_F(MainWindow, ModifiedPhotoRefusingToCloseKeepsTheProgramRunning) {
     EXPECT_TRUE(ini.contains(QStringLiteral("Filename0=") + FFolder.File("Albums/Album1/a.jpg")));
     EXPECT_TRUE(ini.contains(QStringLiteral("Filename2=") + FFolder.File("Albums/Album1/c.jpg")));
     EXPECT_TRUE(ini.contains(QStringLiteral("Filename3=\n")));
+}
+
+TEST_F(MainWindow, OpenPhotoChoosesFilesInTheCurrentAlbum) {
+    Photo(QStringLiteral("Beach.jpg"));
+    Photo(QStringLiteral("Dunes.JPG"));
+    FFolder.Write(QStringLiteral("Albums/Album1/notes.txt"), "not a photo");
+    QStringList listed;
+    TModalHandler modal({[&listed](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Open photo"));
+        auto* files = dialog.findChild<QListWidget*>(QStringLiteral("lbFiles"));
+        ASSERT_NE(files, nullptr);
+        for (int i = 0; i < files->count(); ++i)
+            listed << files->item(i)->text();
+        files->selectAll();
+        TModalHandler::Click(dialog, QStringLiteral("OK"));
+    }});
+    FMain->Actions()->Action(QStringLiteral("actOpen"))->trigger();
+    EXPECT_EQ(listed, QStringList({"Beach.jpg", "Dunes.JPG"}));
+    EXPECT_EQ(TabCaptions(), QStringList({"Beach", "Dunes"}));
+    // An unset current album defaults to the example album and is written back.
+    EXPECT_TRUE(Ini().contains(QStringLiteral("album=") + FFolder.Path() +
+                                   QStringLiteral("/Albums/album1/"),
+                               Qt::CaseInsensitive))
+        << Ini().toStdString();
+}
+
+TEST_F(MainWindow, CancelledChoiceOpensNothing) {
+    Photo(QStringLiteral("Beach.jpg"));
+    TModalHandler modal({[](QDialog& dialog) { TModalHandler::Click(dialog, "Cancel"); }});
+    FMain->OpenPhotos();
+    EXPECT_EQ(FMain->TabCount(), 0);
 }
 
 TEST_F(MainWindow, MoreThanTwentyPhotosAsksFirst) {
