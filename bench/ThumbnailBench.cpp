@@ -127,9 +127,6 @@ TLoadFigures LoadCards(const QStringList& files, int workers) {
         figures.MaxStallMs = std::max(figures.MaxStallMs, (now - lastBeat) / 1e6);
         figures.MaxBusyCpuMs = std::max(figures.MaxBusyCpuMs, cpu - lastCpu);
         lastCpu = cpu;
-        if (qEnvironmentVariableIsSet("STALLDEBUG") && (now - lastBeat) > 20'000'000)
-            std::fprintf(stderr, "gap %.1f ms at %.1f ms, shown %d\n", (now - lastBeat) / 1e6,
-                         lastBeat / 1e6, shown);
         lastBeat = now;
     });
     QObject::connect(&loader, &TCardFolderLoader::CardReady, [&](TClientImageCard* card) {
