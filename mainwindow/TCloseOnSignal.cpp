@@ -1,6 +1,9 @@
 #include "TCloseOnSignal.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QWidget>
 #include <csignal>
 #include <sys/socket.h>
@@ -44,5 +47,16 @@ TCloseOnSignal::~TCloseOnSignal() {
 void TCloseOnSignal::SignalArrived() {
     char byte = 0;
     [[maybe_unused]] const ssize_t got = ::read(SignalPipe[1], &byte, 1);
-    FWindow->close();
+    // A modal dialog runs its own loop: closing the window under it would leave that loop
+    // (and the program) running with nothing on screen. Dismiss the dialogs, and close once
+    // their loops have unwound.
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        if (QApplication::activeModalWidget() == modal)
+            break; // it refuses to go; the close below will not run its loop away
+    }
+    QTimer::singleShot(0, FWindow, [window = FWindow] { window->close(); });
 }

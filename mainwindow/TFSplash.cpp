@@ -48,6 +48,8 @@ void TFSplash::ShowSplash(const QString& programFolder) {
 void TFSplash::MainWindowShown() {
     if (FClosesWithMainWindow)
         close();
+    else if (isVisible())
+        raise(); // without a window manager nothing keeps it above the new main window
 }
 
 void TFSplash::tmrSplashTimer() {

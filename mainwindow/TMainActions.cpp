@@ -199,13 +199,18 @@ void TMainActions::CreateToolBars(QMainWindow* owner) {
         AddToolButton(tbZeduda, QStringLiteral("actZedudaPhone"),
                       QStringLiteral("Get my mobile wallpaper!"), QString(), QStyle::SP_ArrowUp);
     btnZedudaPhone->setFixedWidth(154);
+    // The caption must fit the fixed width of the button.
+    QFont small = btnZedudaPhone->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    btnZedudaPhone->setFont(small);
     tbSpacer2 = AddSpacer(tbZeduda, 8);
     btnZedudaHelp = new QToolButton(tbZeduda);
     btnZedudaHelp->setObjectName(QStringLiteral("btnZedudaHelp"));
     btnZedudaHelp->setText(QStringLiteral("Zeduda help"));
     btnZedudaHelp->setToolTip(QStringLiteral("Zeduda help"));
     btnZedudaHelp->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    btnZedudaHelp->setFixedSize(70, 40);
+    btnZedudaHelp->setFixedHeight(40);
+    btnZedudaHelp->setMinimumWidth(70);
     btnZedudaHelp->setIcon(QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     tbZeduda->addWidget(btnZedudaHelp);
 

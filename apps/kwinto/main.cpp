@@ -26,6 +26,9 @@ int main(int argc, char** argv) {
     TCloseOnSignal closeOnSignal(&main);
     QThread::msleep(400);
     main.show();
+    // Asked for explicitly: without a window manager nothing activates a new window, and the
+    // start-up tip waits for the first activation.
+    main.activateWindow();
     splash.MainWindowShown();
 
     QStringList photos;
