@@ -293,6 +293,17 @@ void TFMain::PlaceCloseButton(TFormTabSheet* tab) {
     btnClose->raise();
 }
 
+void TFMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // The "X" sits at the page's right edge, which moves with the window.
+    if (auto* tab = qobject_cast<TFormTabSheet*>(btnClose->parentWidget());
+        tab && btnClose->isVisible())
+        QTimer::singleShot(0, tab, [this, tab] {
+            if (btnClose->parentWidget() == tab)
+                btnClose->move(tab->width() - 20, 2);
+        });
+}
+
 void TFMain::PageControl1Change(int index) {
     if (FChangingTabs || index < 0)
         return;

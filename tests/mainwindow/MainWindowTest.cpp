@@ -129,6 +129,18 @@ TEST_F(MainWindow, OpenedPhotosGetTabsWindowEntriesAndOnlyTheLastLoads) {
     EXPECT_EQ(FMain->CloseButton()->parentWidget(), FMain->Tab(0));
 }
 
+TEST_F(MainWindow, CloseButtonFollowsThePageEdge) {
+    FMain->OpenPhotoList({Photo("a.jpg")});
+    QApplication::processEvents();
+    TFormTabSheet* tab = FMain->Tab(0);
+    EXPECT_EQ(FMain->CloseButton()->geometry(), QRect(tab->width() - 20, 2, 17, 15));
+    const int before = FMain->CloseButton()->x();
+    FMain->resize(700, 500);
+    QApplication::processEvents();
+    EXPECT_EQ(FMain->CloseButton()->pos(), QPoint(tab->width() - 20, 2));
+    EXPECT_EQ(FMain->CloseButton()->x(), before - 200);
+}
+
 struct TAgainCase {
     const char* Name;
     const char* Button;
