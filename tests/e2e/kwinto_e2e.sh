@@ -5,8 +5,8 @@
 #
 #   kwinto_e2e.sh KWINTO EXAMPLE_FOLDER
 set -euo pipefail
-kwinto="$1"
-example="$2"
+kwinto="$(realpath -- "$1")"
+example="$(realpath -- "$2")"
 
 work="$(mktemp -d)"
 xvfb_pid=""
