@@ -23,7 +23,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
@@ -277,6 +279,41 @@ TEST_F(MainWindow, MoreThanTwentyPhotosAsksFirst) {
     FMain->OpenPhotoList(paths.mid(0, 20));
     EXPECT_EQ(FMain->TabCount(), 20);
 }
+
+struct TCancelCase {
+    const char* Name;
+    const char* Answer;
+    int Tabs;
+};
+
+class CancelOpening : public MainWindow, public testing::WithParamInterface<TCancelCase> {};
+
+TEST_P(CancelOpening, CancelAsksWhetherToStop) {
+    const TCancelCase& c = GetParam();
+    QStringList paths;
+    for (int i = 0; i < 4; ++i)
+        paths << Photo(QStringLiteral("p%1.jpg").arg(i));
+    // Runs when the progress lets input through (its second step), as a user's click would.
+    QTimer::singleShot(0, FMain.get(), [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* cancel = widget->findChild<QPushButton*>(QStringLiteral("btnCancel"));
+                cancel && widget->isVisible())
+                QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    TModalHandler modal(
+        {Answer(QStringLiteral("Do you want to cancel open photos"), QLatin1String(c.Answer))});
+    FMain->OpenPhotoList(paths);
+    EXPECT_EQ(FMain->TabCount(), c.Tabs);
+    EXPECT_EQ(ActiveCaption(), QStringLiteral("p%1").arg(c.Tabs - 1));
+}
+
+const TCancelCase CancelCases[] = {
+    {"yes_stops_after_the_current_photo", "Yes", 2},
+    {"no_goes_on_without_asking_again", "No", 4},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CancelOpening, testing::ValuesIn(CancelCases),
+                         [](const auto& c) { return std::string(c.param.Name); });
 
 TEST_F(MainWindow, ReopenEntryOpensTheFileOrReportsItMissing) {
     const QString kept = Photo(QStringLiteral("kept.jpg"));
