@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end: the real kwinto under its own Xvfb, in a fresh program folder, with a photo on
 # its command line. Checks the photo's tab is active (window caption), closes the program as
-# the desktop would (SIGTERM, handled as a normal close) and checks the [Reopen] keys.
+# the desktop would (SIGTERM, handled as a normal close) and checks the [Reopen] keys; then
+# starts it again with its start-up tip and closes it while the tip is open.
 #
 #   kwinto_e2e.sh KWINTO EXAMPLE_FOLDER
 set -euo pipefail
@@ -62,4 +63,19 @@ for n in 1 2 3 4 5 6 7 8 9; do
     grep -qx "Filename$n=" "$ini" || fail "Filename$n is not written empty: $(cat "$ini")"
 done
 grep -qx "ShowTip=0" "$ini" || fail "ShowTip not written back: $(cat "$ini")"
+
+# Second start without a tip setting: the start-up tip opens, and closing the program while
+# it waits for an answer must still end it normally and keep the reopen list.
+printf '[Reopen]\nFilename0=%s\n' "$photo" >"$ini"
+(cd "$program" && exec "$kwinto") >"$work/kwinto.log" 2>&1 &
+kwinto_pid=$!
+timeout 30 xdotool search --sync --name '^Tip!$' >/dev/null || fail "no start-up tip"
+kill -TERM "$kwinto_pid"
+timeout 30 tail --pid="$kwinto_pid" -f /dev/null || fail "kwinto hung with its tip open"
+status=0
+wait "$kwinto_pid" || status=$?
+kwinto_pid=""
+[ "$status" -eq 0 ] || fail "kwinto exited with $status"
+grep -qx "ShowTip=1" "$ini" || fail "ShowTip=1 not written back: $(cat "$ini")"
+grep -qx "Filename0=$photo" "$ini" || fail "reopen list lost: $(cat "$ini")"
 echo "PASS"
