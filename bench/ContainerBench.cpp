@@ -6,12 +6,14 @@
 #include "slideshow/TSoundPictureList.h"
 #include "support/TestPictures.h"
 
+#include "BenchPhotoCache.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <atomic>
+
 #include <benchmark/benchmark.h>
 #include <thread>
 #include <vector>
@@ -28,34 +30,13 @@ QString CacheFolder() {
 }
 
 QStringList Photos() {
-    static QStringList files;
-    if (!files.isEmpty())
-        return files;
-    const QString folder = CacheFolder();
-    QDir().mkpath(folder);
-    for (int i = 0; i < PhotoCount; ++i)
-        files << folder + QStringLiteral("/photo%1.jpg").arg(i, 3, 10, QLatin1Char('0'));
-    std::atomic<int> next{0};
-    auto make = [&] {
-        for (int i = next++; i < PhotoCount; i = next++)
-            if (QFileInfo(files[i]).size() == 0)
-                TJpegEncoder::EncodeToFile(
-                    TestPictures::PhotoLike(PhotoWidth, PhotoHeight, static_cast<unsigned>(i + 1)),
-                    files[i], 90);
-    };
-    std::vector<std::thread> makers;
-    for (unsigned t = 0; t < std::max(1u, std::thread::hardware_concurrency()); ++t)
-        makers.emplace_back(make);
-    for (std::thread& maker : makers)
-        maker.join();
+    static const QStringList files =
+        BenchPhotoCache::Photos(CacheFolder(), PhotoCount, QSize(PhotoWidth, PhotoHeight));
     return files;
 }
 
 qint64 TotalBytes() {
-    qint64 total = 0;
-    for (const QString& file : Photos())
-        total += QFileInfo(file).size();
-    return total;
+    return BenchPhotoCache::TotalBytes(Photos());
 }
 
 void BM_WriteContainer(benchmark::State& state) {

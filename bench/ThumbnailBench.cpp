@@ -5,7 +5,7 @@
 // The photos are 3912 x 2934 (11.5 MP, 4:3) at quality 90: the largest 4:3 size thumbnail
 // mode accepts (it refuses more than 11,520,000 pixels, so 4000 x 3000 would show "too
 // large"). They are kept in TOLVAR_THUMBNAIL_CACHE or the build folder's bench-cache.
-#include "codecs/TJpegEncoder.h"
+#include "BenchPhotoCache.h"
 #include "imagecard/TCardFolderLoader.h"
 #include "imagecard/TImageCard.h"
 #include "imagecard/TImageCardList.h"
@@ -43,39 +43,15 @@ QString CacheFolder() {
     return custom.isEmpty() ? QStringLiteral(TOLVAR_BENCH_CACHE) : custom;
 }
 
-// Makes the photos that are missing, on every core; existing ones are kept.
 QStringList Photos() {
-    static QStringList files;
-    if (!files.isEmpty())
-        return files;
-    const QString folder =
-        CacheFolder() + QStringLiteral("/%1x%2").arg(PhotoWidth).arg(PhotoHeight);
-    QDir().mkpath(folder);
-    for (int i = 0; i < PhotoCount; ++i)
-        files << folder + QStringLiteral("/photo%1.jpg").arg(i, 3, 10, QLatin1Char('0'));
-    std::atomic<int> next{0};
-    auto make = [&] {
-        for (int i = next++; i < PhotoCount; i = next++) {
-            if (QFileInfo(files[i]).size() > 0)
-                continue;
-            const QImage photo =
-                TestPictures::PhotoLike(PhotoWidth, PhotoHeight, static_cast<unsigned>(i + 1));
-            TJpegEncoder::EncodeToFile(photo, files[i], 90);
-        }
-    };
-    std::vector<std::thread> makers;
-    for (unsigned t = 0; t < std::max(1u, std::thread::hardware_concurrency()); ++t)
-        makers.emplace_back(make);
-    for (std::thread& maker : makers)
-        maker.join();
+    static const QStringList files = BenchPhotoCache::Photos(
+        CacheFolder() + QStringLiteral("/%1x%2").arg(PhotoWidth).arg(PhotoHeight), PhotoCount,
+        QSize(PhotoWidth, PhotoHeight));
     return files;
 }
 
 qint64 TotalBytes(const QStringList& files) {
-    qint64 total = 0;
-    for (const QString& file : files)
-        total += QFileInfo(file).size();
-    return total;
+    return BenchPhotoCache::TotalBytes(files);
 }
 
 struct TLoadFigures {

@@ -12,12 +12,18 @@ namespace {
 
 constexpr qint64 FileHeaderSize = 14;
 
+// Little-endian fields; a field past the end reads as 0. The bound check also keeps GCC from
+// warning that an empty QByteArray's one-byte buffer is read past its end.
 quint32 U32(const QByteArray& data, qint64 at) {
+    if (at < 0 || at + 4 > data.size())
+        return 0;
     const auto* p = reinterpret_cast<const unsigned char*>(data.constData()) + at;
     return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
 }
 
 quint16 U16(const QByteArray& data, qint64 at) {
+    if (at < 0 || at + 2 > data.size())
+        return 0;
     const auto* p = reinterpret_cast<const unsigned char*>(data.constData()) + at;
     return quint16(p[0] | p[1] << 8);
 }
