@@ -12,7 +12,7 @@
 namespace {
 
 // An XDG base folder: the variable when it holds an absolute path (the rule of the XDG
-// base directory specification), otherwise the fallback under the home folder.
+// base directory rules), otherwise the fallback under the home folder.
 QString XdgFolder(const char* variable, const QString& fallback) {
     const QString value = qEnvironmentVariable(variable);
     if (!value.isEmpty() && QDir::isAbsolutePath(value))

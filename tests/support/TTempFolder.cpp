@@ -10,7 +10,9 @@ TTempFolder::TTempFolder() {
         throw std::runtime_error("cannot create a temporary folder");
 }
 
-QString TTempFolder::File(const QString& name) const { return FDir.filePath(name); }
+QString TTempFolder::File(const QString& name) const {
+    return FDir.filePath(name);
+}
 
 QString TTempFolder::Write(const QString& name, const QByteArray& bytes) const {
     const QString path = File(name);
