@@ -3,19 +3,12 @@
 // Albums folder of the program folder. An input whose first byte is even is padded to whole
 // records, so short inputs already reach the record rules; an odd one is used as it is.
 #include "albums/TAlbumStore.h"
+#include "fuzz/FuzzSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdint>
-#include <cstdlib>
-
-namespace {
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static QTemporaryDir folder;
@@ -28,16 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             bytes.size() + TAlbumRecord::Size - bytes.size() % TAlbumRecord::Size, '\0');
     const qsizetype length = bytes.size();
     const QString sentinel = folder.filePath(QStringLiteral("sentinel.jpg"));
-    {
-        QFile keep(sentinel);
-        Check(keep.open(QIODevice::WriteOnly) && keep.write("keep") == 4);
-        QFile index(program + QStringLiteral("/Album.tqz"));
-        Check(index.open(QIODevice::WriteOnly) && index.write(bytes) == length);
-    }
+    WriteFuzzFile(sentinel, QByteArrayLiteral("keep"));
+    WriteFuzzFile(program + QStringLiteral("/Album.tqz"), bytes);
     const TAlbumStore store(program);
     const QList<TAlbumRecord> albums = store.ListAlbums();
     for (const TAlbumRecord& album : albums) {
-        Check(!album.IsEmptySlot());
+        FuzzCheck(!album.IsEmptySlot());
         store.AlbumExists(album.Name);
         store.AlbumNameOfFolder(album.Folder);
     }
@@ -47,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         store.DeleteAlbum(albums.last().Name);
         store.DeleteAlbum(QStringLiteral("Renamed"));
     }
-    Check(QFile(program + QStringLiteral("/Album.tqz")).size() >=
-          length - length % TAlbumRecord::Size);
-    Check(QFile::exists(sentinel));
+    FuzzCheck(QFile(program + QStringLiteral("/Album.tqz")).size() >=
+              length - length % TAlbumRecord::Size);
+    FuzzCheck(QFile::exists(sentinel));
     return 0;
 }

@@ -1,14 +1,13 @@
 // Feeds arbitrary bytes to the INI service as a file: every read must stay within its limits,
 // and one write must change only the entry it writes.
+#include "fuzz/FuzzSupport.h"
 #include "platform/EIniFileException.h"
 #include "platform/TIniFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 
@@ -18,11 +17,6 @@ struct TRead {
     QString Value;
 };
 
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -31,29 +25,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                     ? QStringLiteral("/dev/shm/fuzz_ini-XXXXXX")
                                     : QDir::tempPath() + QStringLiteral("/fuzz_ini-XXXXXX"));
     const QString path = folder.filePath(QStringLiteral("fuzz.ini"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        file.write(reinterpret_cast<const char*>(data), qint64(size));
-    }
+    WriteFuzzFile(path, QByteArray::fromRawData(reinterpret_cast<const char*>(data),
+                                                static_cast<qsizetype>(size)));
     const TIniFile ini(path);
 
     QList<TRead> reads;
     const QStringList sections = ini.ReadSections();
     for (const QString& section : sections.mid(0, 8)) {
-        Check(ini.SectionExists(section));
+        FuzzCheck(ini.SectionExists(section));
         for (const QString& key : ini.ReadSection(section).mid(0, 8)) {
-            Check(ini.ValueExists(section, key));
+            FuzzCheck(ini.ValueExists(section, key));
             const QString value = ini.ReadString(section, key, QStringLiteral("\x01"));
-            Check(value.size() <= TIniFile::MaxValueLength);
+            FuzzCheck(value.size() <= TIniFile::MaxValueLength);
             ini.ReadInteger(section, key, 0);
             ini.ReadBool(section, key, false);
             reads.append({section, key, value});
         }
     }
-    Check(ini.ReadString(QStringLiteral("no such section \x02"), QStringLiteral("k"),
-                         QStringLiteral("d")) == QStringLiteral("d"));
+    FuzzCheck(ini.ReadString(QStringLiteral("no such section \x02"), QStringLiteral("k"),
+                             QStringLiteral("d")) == QStringLiteral("d"));
 
     const QString section =
         sections.isEmpty() ? QStringLiteral("Fuzz") : sections[qsizetype(size) % sections.size()];
@@ -64,13 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const EIniFileException&) {
         return 0; // a name this file cannot hold (a line break in it): refused, nothing written
     }
-    Check(ini.ReadString(section, key) == QStringLiteral("written\", \"value"));
+    FuzzCheck(ini.ReadString(section, key) == QStringLiteral("written\", \"value"));
     for (const TRead& read : reads) {
         if (read.Section.compare(section, Qt::CaseInsensitive) == 0 &&
             read.Key.compare(key, Qt::CaseInsensitive) == 0)
             continue;
-        Check(ini.ReadString(read.Section, read.Key, QStringLiteral("\x01")) == read.Value);
+        FuzzCheck(ini.ReadString(read.Section, read.Key, QStringLiteral("\x01")) == read.Value);
     }
-    Check(ini.ReadSections().size() >= sections.size());
+    FuzzCheck(ini.ReadSections().size() >= sections.size());
     return 0;
 }

@@ -2,17 +2,10 @@
 // must list without failing, and scrambling must give back every line it can carry.
 #include "albums/PhoneListScrambling.h"
 #include "albums/TZedudaPhoneList.h"
+#include "fuzz/FuzzSupport.h"
 #include "slideshow/StoredNames.h"
 
 #include <cstdint>
-#include <cstdlib>
-
-namespace {
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
@@ -25,11 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         lines << DecodeStoredName(line);
     TZedudaPhoneList phones(QStringLiteral("/nonexistent"));
     phones.Parse(lines);
-    Check(!phones.Brands().isEmpty());
+    FuzzCheck(!phones.Brands().isEmpty());
     for (int brand = 0; brand < phones.Brands().size(); ++brand)
         phones.DeviceNamesOfBrand(brand);
     for (const TZedudaPhone& phone : phones.Devices())
-        Check(phone.PhotoWidth >= 0 && phone.PhotoHeight >= 0);
+        FuzzCheck(phone.PhotoWidth >= 0 && phone.PhotoHeight >= 0);
 
     // Bytes 3 and 6 scramble to line ends and a line's own CR is a line end: those lines
     // cannot be carried; every other text comes back byte for byte.
@@ -37,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         QByteArray expected = input;
         if (!expected.isEmpty() && !expected.endsWith('\n'))
             expected += '\n';
-        Check(UnscramblePhoneList(ScramblePhoneList(input)) == expected);
+        FuzzCheck(UnscramblePhoneList(ScramblePhoneList(input)) == expected);
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 // from record 1 on, padded with zeros, and is repeated as the data area, so records can
 // point at data. Every reader operation must end normally or with EInOutError, never write outside
 // the extract folder and never allocate more than the file holds.
+#include "fuzz/FuzzSupport.h"
 #include "slideshow/EInOutError.h"
 #include "slideshow/TSoundPictureList.h"
 #include "slideshow/WavRoutines.h"
@@ -10,14 +11,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdint>
-#include <cstdlib>
-
-namespace {
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static QTemporaryDir folder;
@@ -28,12 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     .leftJustified(TPictureList::IndexSize, '\0', true) +
                 input;
     const QString path = folder.filePath(QStringLiteral("fuzz.QXV"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(bytes) != bytes.size())
-            std::abort();
-    }
+    WriteFuzzFile(path, bytes);
     const QString extractFolder = folder.filePath(QStringLiteral("out"));
     QDir(extractFolder).removeRecursively();
     QDir().mkpath(extractFolder);
@@ -54,18 +42,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int record = 1; record <= 4; ++record) {
         try {
             list.ExtractEntry(record);
-            Check(list.ExtractedFile().startsWith(extractFolder + u'/'));
-            Check(!list.ExtractedFile().mid(extractFolder.size() + 1).contains(u'/'));
-            Check(QFile(list.ExtractedFile()).size() == list.DataSize());
-            Check(list.SoundData().size() <= bytes.size());
+            FuzzCheck(list.ExtractedFile().startsWith(extractFolder + u'/'));
+            FuzzCheck(!list.ExtractedFile().mid(extractFolder.size() + 1).contains(u'/'));
+            FuzzCheck(QFile(list.ExtractedFile()).size() == list.DataSize());
+            FuzzCheck(list.SoundData().size() <= bytes.size());
         } catch (const EInOutError&) {
         }
         list.FindSoundFor(record);
     }
     // Nothing was written beside the extract folder.
-    Check(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size() == 2);
+    FuzzCheck(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size() == 2);
     TWavSound sound;
     if (ParseWav(input, sound))
-        Check(sound.DataOffset >= 0 && sound.DataOffset + sound.DataSize <= input.size());
+        FuzzCheck(sound.DataOffset >= 0 && sound.DataOffset + sound.DataSize <= input.size());
     return 0;
 }
