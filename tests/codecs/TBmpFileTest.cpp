@@ -1,7 +1,7 @@
 #include "codecs/TBmpFile.h"
 #include "PixelCompare.h"
-#include "TFileSizeLimit.h"
 #include "codecs/EImageError.h"
+#include "support/TFileSizeLimit.h"
 #include "support/TTempFolder.h"
 #include "support/TestPictures.h"
 

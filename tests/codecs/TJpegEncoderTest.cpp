@@ -1,8 +1,8 @@
 #include "codecs/TJpegEncoder.h"
 #include "PixelCompare.h"
-#include "TFileSizeLimit.h"
 #include "codecs/EImageError.h"
 #include "codecs/TJpegDecoder.h"
+#include "support/TFileSizeLimit.h"
 #include "support/TTempFolder.h"
 #include "support/TestPictures.h"
 

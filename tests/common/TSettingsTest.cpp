@@ -3,15 +3,13 @@
 #include "platform/EIniFileException.h"
 #include "platform/TIniFile.h"
 #include "platform/TSystemPaths.h"
+#include "support/TFileSizeLimit.h"
 #include "support/TTempFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -235,29 +233,6 @@ TEST_F(Settings, WriteIntoAFolderThatIsAFileThrows) {
     // Reading from it behaves as an empty file.
     EXPECT_EQ(settings.ExploreDisplay(), 2);
 }
-
-// Lowers the file-size limit for the current process; root ignores permission bits but not
-// this. SIGXFSZ is ignored so that the oversize write fails instead of ending the test.
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes) {
-        FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &FOld);
-        rlimit limited = FOld;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~TFileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &FOld);
-        std::signal(SIGXFSZ, FOldHandler);
-    }
-    TFileSizeLimit(const TFileSizeLimit&) = delete;
-    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
-
-private:
-    rlimit FOld{};
-    void (*FOldHandler)(int) = nullptr;
-};
 
 TEST_F(Settings, FailedWriteKeepsTheOldFile) {
     FSettings.SetAlbum(Path("/Albums/Album2/"));

@@ -1,7 +1,7 @@
 #include "platform/TIniFile.h"
 #include "platform/EIniFileException.h"
 
-#include "TFileSizeLimit.h"
+#include "support/TFileSizeLimit.h"
 #include "support/TTempFolder.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 #include "platform/TSystemPaths.h"
 
 #include "TCommandRecorder.h"
-#include "TFileSizeLimit.h"
 #include "TScopedEnvironment.h"
+#include "support/TFileSizeLimit.h"
 #include "support/TTempFolder.h"
 
 #include <QDir>
