@@ -1,11 +1,9 @@
 #include "EToolError.h"
 #include "TToolArguments.h"
 #include "ToolCommands.h"
-#include "codecs/EImageError.h"
-#include "codecs/TBmpFile.h"
-#include "codecs/TJpegDecoder.h"
 #include "common/PathRoutines.h"
 #include "common/PictureFitting.h"
+#include "imagecard/TThumbnailDecoder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,26 +11,9 @@
 
 namespace {
 
-// The thumbnail card refuses pictures above this many pixels.
-constexpr qint64 MaxThumbnailPixels = 11'520'000;
-
-struct TThumbnail {
-    QImage Image;
-    QSize FullSize;
-};
-
-bool IsJpegName(const QString& name) {
-    const QString upper = name.toUpper();
-    return upper.contains(u".JPG") || upper.contains(u".JPEG");
-}
-
-TThumbnail Decode(TJpegDecoder& decoder, const QString& path) {
-    if (IsJpegName(PathName(path))) {
-        TJpegDecoder::TThumbnail eighth = decoder.DecodeEighthFile(path);
-        return {eighth.Image, eighth.FullSize};
-    }
-    const QImage bitmap = TBmpFile::Read(path);
-    return {bitmap, bitmap.size()};
+bool SaveThumbnail(const QImage& image, int size, const QString& path) {
+    const QSize fitted = FitPictureInBox(image.size(), size, size);
+    return image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(path, "PNG");
 }
 
 } // namespace
@@ -54,30 +35,28 @@ void ThumbnailsCommand(TToolContext& context, const QStringList& words) {
     if (!out.isEmpty() && !QDir().mkpath(out))
         throw EToolError::Failure(QStringLiteral("Cannot create folder %1").arg(out));
 
-    TJpegDecoder decoder; // reused for every picture
+    // The photo overview's own decoder: same pixel limit, refused before decoding.
+    TThumbnailDecoder decoder; // reused for every picture
     const QStringList names =
         QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString& name : names) {
         if (!IsImageFileName(name))
             continue;
         context.Out << ToolField(name) << '\t';
-        try {
-            const TThumbnail thumbnail = Decode(decoder, QDir(folder).filePath(name));
-            if (qint64(thumbnail.FullSize.width()) * thumbnail.FullSize.height() >
-                MaxThumbnailPixels)
-                throw EImageError(QStringLiteral("%1 x %2 is too large for a thumbnail")
-                                      .arg(thumbnail.FullSize.width())
-                                      .arg(thumbnail.FullSize.height()));
-            if (!out.isEmpty()) {
-                const QSize fitted = FitPictureInBox(thumbnail.Image.size(), size, size);
-                const QImage scaled =
-                    thumbnail.Image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-                if (!scaled.save(QDir(out).filePath(name + QStringLiteral(".png")), "PNG"))
-                    throw EImageError(QStringLiteral("cannot write %1.png").arg(name));
-            }
+        const TThumbnailResult thumbnail = decoder.Decode(QDir(folder).filePath(name));
+        if (thumbnail.Status == TThumbnailResult::TStatus::TooLarge) {
+            context.Out << "error: "
+                        << QStringLiteral("%1 x %2 is too large for a thumbnail")
+                               .arg(thumbnail.FullSize.width())
+                               .arg(thumbnail.FullSize.height());
+        } else if (!thumbnail.Loaded()) {
+            context.Out << "error: " << ToolField(thumbnail.Message);
+        } else if (!out.isEmpty() &&
+                   !SaveThumbnail(thumbnail.Image, size,
+                                  QDir(out).filePath(name + QStringLiteral(".png")))) {
+            context.Out << "error: " << ToolField(QStringLiteral("cannot write %1.png").arg(name));
+        } else {
             context.Out << thumbnail.FullSize.width() << '\t' << thumbnail.FullSize.height();
-        } catch (const EImageError& error) {
-            context.Out << "error: " << ToolField(error.Message());
         }
         context.Out << '\n';
     }

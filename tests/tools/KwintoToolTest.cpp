@@ -255,15 +255,21 @@ TEST_F(KwintoToolTest, ThumbnailsDecodeLikeThePhotoOverview) {
     TBmpFile::Write(bitmap, FTemp.File("pics/b.BMP"));
     FTemp.Write("pics/c.jpg", "broken");
     FTemp.Write("pics/notes.txt", "not a picture");
+    Jpeg("pics/d.jpg", {4000, 3000}); // above the card's pixel limit
+    Jpeg("pics/e.jpg", {30, 20});     // small enough to be decoded whole
     const TRun run = Run({"thumbnails", "pics", "--size", "50", "--out", "thumbs"});
     ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
     const QStringList lines = run.Lines();
-    ASSERT_EQ(lines.size(), 3);
+    ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[0], "a.jpg\t800\t600");
     EXPECT_EQ(lines[1], "b.BMP\t40\t30");
     EXPECT_TRUE(lines[2].startsWith("c.jpg\terror: ")) << lines[2].toStdString();
+    EXPECT_EQ(lines[3], "d.jpg\terror: 4000 x 3000 is too large for a thumbnail");
+    EXPECT_EQ(lines[4], "e.jpg\t30\t20");
     EXPECT_EQ(QImage(FTemp.File("thumbs/a.jpg.png")).size(), QSize(50, 38));
     EXPECT_EQ(QImage(FTemp.File("thumbs/b.BMP.png")).size(), QSize(50, 38));
+    EXPECT_FALSE(QFileInfo::exists(FTemp.File("thumbs/d.jpg.png")));
+    EXPECT_EQ(QImage(FTemp.File("thumbs/e.jpg.png")).size(), QSize(50, 33));
 }
 
 struct TUsageCase {
