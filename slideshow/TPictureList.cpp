@@ -261,6 +261,13 @@ void TPictureList::ExtractData(QFile& container, const TPictureRecord& entry,
                                const QString& target) {
     if (!container.seek(qint64(entry.FirstBlock) * BlockSize))
         Fail(QStringLiteral("Cannot read %1: %2").arg(FFileName, container.errorString()));
+    // An entry named like the container, extracted beside it, would truncate what is read.
+    struct stat source {};
+    struct stat existing {};
+    if (::fstat(container.handle(), &source) == 0 &&
+        ::lstat(QFile::encodeName(target).constData(), &existing) == 0 &&
+        source.st_dev == existing.st_dev && source.st_ino == existing.st_ino)
+        Fail(QStringLiteral("Cannot extract %1 over the slideshow itself").arg(target));
     const int fd = CreateTargetFile(target);
     if (fd < 0)
         Fail(QStringLiteral("Cannot create %1: %2")

@@ -138,6 +138,15 @@ TEST_F(TPictureListTest, ExtractionDoesNotFollowALinkAtTheTarget) {
     EXPECT_EQ(FTemp.Read("out/photo.jpg"), Pattern(700));
 }
 
+TEST_F(TPictureListTest, EntryNamedLikeTheContainerBesideItNeverTruncatesTheContainer) {
+    FList.AddPicture(Source("show.QXV", Pattern(700)));
+    const QByteArray before = Container();
+    FList.SetExtractFolder(FTemp.Path() + "/");
+
+    EXPECT_THROW(FList.ExtractEntry(1), EInOutError);
+    EXPECT_EQ(Container(), before);
+}
+
 struct THostileName {
     const char* Name;
     QByteArray Stored;
