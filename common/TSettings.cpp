@@ -166,12 +166,14 @@ TSettings::TReportSettings TSettings::Report() const {
 }
 
 void TSettings::SetReport(const TReportSettings& report) const {
-    Write(PrinterSection, QStringLiteral("orientation"), QString::number(report.Orientation));
-    Write(PrinterSection, QStringLiteral("imagesperpage"), QString::number(report.ImagesPerPage));
-    Write(PrinterSection, QStringLiteral("stretch"), OneOrZero(report.Stretch));
-    Write(PrinterSection, QStringLiteral("scale"), OneOrZero(report.Scale));
-    Write(PrinterSection, QStringLiteral("drawimagename"), OneOrZero(report.DrawImageName));
-    Write(PrinterSection, QStringLiteral("drawframe"), OneOrZero(report.DrawFrame));
+    TIniFile(FileName())
+        .WriteStrings(PrinterSection,
+                      {{QStringLiteral("orientation"), QString::number(report.Orientation)},
+                       {QStringLiteral("imagesperpage"), QString::number(report.ImagesPerPage)},
+                       {QStringLiteral("stretch"), OneOrZero(report.Stretch)},
+                       {QStringLiteral("scale"), OneOrZero(report.Scale)},
+                       {QStringLiteral("drawimagename"), OneOrZero(report.DrawImageName)},
+                       {QStringLiteral("drawframe"), OneOrZero(report.DrawFrame)}});
 }
 
 // [screenmode]
@@ -185,9 +187,11 @@ TSettings::TScreenMode TSettings::ScreenMode() const {
 }
 
 void TSettings::SetScreenMode(const TScreenMode& mode) const {
-    Write(ScreenModeSection, QStringLiteral("pixelwidth"), QString::number(mode.Width));
-    Write(ScreenModeSection, QStringLiteral("pixelheight"), QString::number(mode.Height));
-    Write(ScreenModeSection, QStringLiteral("bitsperpel"), QString::number(mode.BitsPerPixel));
+    TIniFile(FileName())
+        .WriteStrings(ScreenModeSection,
+                      {{QStringLiteral("pixelwidth"), QString::number(mode.Width)},
+                       {QStringLiteral("pixelheight"), QString::number(mode.Height)},
+                       {QStringLiteral("bitsperpel"), QString::number(mode.BitsPerPixel)}});
 }
 
 // [Startup]
@@ -213,6 +217,9 @@ QStringList TSettings::ReopenFiles() const {
 }
 
 void TSettings::SetReopenFiles(const QStringList& files) const {
+    // One rewrite of the file for all ten keys, not ten.
+    TIniFile::TEntries entries;
     for (int i = 0; i < ReopenKeyCount; ++i)
-        Write(ReopenSection, ReopenKey(i), i < files.size() ? files.at(i) : QString());
+        entries.append({ReopenKey(i), i < files.size() ? files.at(i) : QString()});
+    TIniFile(FileName()).WriteStrings(ReopenSection, entries);
 }

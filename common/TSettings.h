@@ -3,9 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-// The settings file "Joliq.ini" in the program folder. Every access reads or writes one value
-// through the INI service; nothing is cached. Writes throw EIniFileException
-// ("Unable to write to <path>") and leave every other value as it was.
+// The settings file "Joliq.ini" in the program folder. Every access goes through the INI
+// service; nothing is cached. A setter of several keys rewrites the file once. Writes throw
+// EIniFileException ("Unable to write to <path>") and leave every other value as it was.
 class TSettings {
 public:
     // Settings of the given program folder (default: ProgramFolder()).

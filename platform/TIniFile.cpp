@@ -160,15 +160,26 @@ void TIniFile::Store(const QByteArray& bytes) const {
 }
 
 void TIniFile::WriteString(const QString& section, const QString& key, const QString& value) const {
-    const QString trimmedKey = key.trimmed();
-    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value) ||
-        trimmedKey.contains(u'=') || trimmedKey.startsWith(u'[') || trimmedKey.startsWith(u';') ||
-        trimmedKey.startsWith(u'#'))
-        ThrowWriteError();
+    WriteStrings(section, {{key, value}});
+}
+
+void TIniFile::WriteStrings(const QString& section, const TEntries& entries) const {
+    for (const auto& [key, value] : entries) {
+        const QString trimmedKey = key.trimmed();
+        if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value) ||
+            trimmedKey.contains(u'=') || trimmedKey.startsWith(u'[') ||
+            trimmedKey.startsWith(u';') || trimmedKey.startsWith(u'#'))
+            ThrowWriteError();
+    }
+    if (entries.isEmpty())
+        return;
     const TLoaded loaded = Load(FPath);
     if (loaded.State == TLoadState::Unusable)
         ThrowWriteError();
-    Store(loaded.Document.WithValue(section, key, value));
+    TIniDocument document = loaded.Document;
+    for (const auto& [key, value] : entries)
+        document = TIniDocument(document.WithValue(section, key, value));
+    Store(document.Bytes());
 }
 
 void TIniFile::WriteInteger(const QString& section, const QString& key, int value) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +41,10 @@ public:
     bool ReadBool(const QString& section, const QString& key, bool defaultValue) const;
 
     void WriteString(const QString& section, const QString& key, const QString& value) const;
+    // Several keys of one section in one rewrite of the file: all are written or, after a
+    // refused entry or a failed write, none.
+    using TEntries = QList<QPair<QString, QString>>; // key, value
+    void WriteStrings(const QString& section, const TEntries& entries) const;
     void WriteInteger(const QString& section, const QString& key, int value) const;
     // Writes "1" or "0".
     void WriteBool(const QString& section, const QString& key, bool value) const;

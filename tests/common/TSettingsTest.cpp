@@ -251,4 +251,18 @@ TEST_F(Settings, FailedWriteKeepsTheOldFile) {
     EXPECT_EQ(QDir(FTemp.Path()).entryList(QDir::Files), QStringList{QStringLiteral("Joliq.ini")});
 }
 
+TEST_F(Settings, FailedReopenWriteKeepsTheWholeOldList) {
+    FSettings.SetReopenFiles({QStringLiteral("/p/a.jpg")});
+    const QByteArray before = FTemp.Read(QStringLiteral("Joliq.ini"));
+    {
+        // The first key alone would still fit; the list as a whole does not.
+        const TFileSizeLimit limit(static_cast<rlim_t>(before.size()));
+        EXPECT_THROW(
+            FSettings.SetReopenFiles({QStringLiteral("/p/b.jpg"), QStringLiteral("/p/c.jpg")}),
+            EIniFileException);
+    }
+    EXPECT_EQ(FTemp.Read(QStringLiteral("Joliq.ini")).toStdString(), before.toStdString());
+    EXPECT_EQ(FSettings.ReopenFiles(), QStringList{QStringLiteral("/p/a.jpg")});
+}
+
 } // namespace

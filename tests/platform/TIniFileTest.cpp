@@ -363,6 +363,52 @@ INSTANTIATE_TEST_SUITE_P(
                     TRefusedCase{"section_with_newline", "S]\n[T", "k", "v"}),
     CaseName<TRefusedCase>);
 
+TEST(IniWriteSeveral, WritesEveryEntryLikeSingleWrites) {
+    TTempFolder folder;
+    const QByteArray before = "; top\r\n[S]\r\nb=old\r\n\r\n[T]\r\nx=1\r\n";
+    const QString batch = folder.Write(QStringLiteral("batch.ini"), before);
+    const QString single = folder.Write(QStringLiteral("single.ini"), before);
+    const TIniFile::TEntries entries = {{"a", "1"}, {"B", "2"}, {"c", ""}, {"a", "3"}};
+    TIniFile(batch).WriteStrings(QStringLiteral("S"), entries);
+    for (const auto& [key, value] : entries)
+        TIniFile(single).WriteString(QStringLiteral("S"), key, value);
+    EXPECT_EQ(folder.Read(QStringLiteral("batch.ini")), folder.Read(QStringLiteral("single.ini")));
+    // A new section too.
+    TIniFile(batch).WriteStrings(QStringLiteral("U"), entries);
+    for (const auto& [key, value] : entries)
+        TIniFile(single).WriteString(QStringLiteral("U"), key, value);
+    EXPECT_EQ(folder.Read(QStringLiteral("batch.ini")), folder.Read(QStringLiteral("single.ini")));
+}
+
+TEST(IniWriteSeveral, NothingToWriteCreatesNoFile) {
+    TTempFolder folder;
+    TIniFile(folder.File(QStringLiteral("a.ini"))).WriteStrings(QStringLiteral("S"), {});
+    EXPECT_TRUE(QDir(folder.Path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST(IniWriteSeveral, ARefusedEntryWritesNone) {
+    TTempFolder folder;
+    const QString path = folder.Write(QStringLiteral("a.ini"), "[S]\nk=1\n");
+    EXPECT_THROW(TIniFile(path).WriteStrings(QStringLiteral("S"),
+                                             {{"k", "2"}, {"j", "3"}, {"bad", "a\n[Boot]"}}),
+                 EIniFileException);
+    EXPECT_EQ(folder.Read(QStringLiteral("a.ini")), "[S]\nk=1\n");
+}
+
+TEST(IniWriteSeveral, AFailedWriteWritesNone) {
+    TTempFolder folder;
+    const QByteArray old = "[S]\nk=1\n" + QByteArray(3000, 'x') + "\n";
+    const QString path = folder.Write(QStringLiteral("a.ini"), old);
+    {
+        TFileSizeLimit limit(4096);
+        EXPECT_THROW(TIniFile(path).WriteStrings(QStringLiteral("S"),
+                                                 {{"k", "2"}, {"long", QString(2000, u'v')}}),
+                     EIniFileException);
+    }
+    EXPECT_EQ(folder.Read(QStringLiteral("a.ini")), old);
+    EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files), QStringList{"a.ini"});
+}
+
 TEST(IniWriteFailsMidway, FullDiskLeavesTheOldFile) {
     // A rewrite bigger than the limit, once small enough to sit in the write buffer until the
     // commit, once bigger than that buffer.
