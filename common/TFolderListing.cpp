@@ -56,13 +56,10 @@ QStringList TFolderListing::SubFolders(const QString& folder) {
 }
 
 QStringList TFolderListing::Files(const QString& folder, const QString& masks) {
-    QStringList names;
-    for (const QString& mask : masks.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        for (const QString& name : TCaseInsensitivePath::MatchingFiles(folder, mask.trimmed())) {
-            if (!names.contains(name))
-                names << name;
-        }
-    }
+    QStringList patterns;
+    for (const QString& mask : masks.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        patterns << mask.trimmed();
+    QStringList names = TCaseInsensitivePath::MatchingFiles(folder, patterns);
     SortWithoutCase(names);
     return names;
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <vector>
 
 QString TCaseInsensitivePath::Resolve(const QString& path) {
     if (path.isEmpty() || QFileInfo::exists(path))
@@ -38,15 +39,27 @@ QString TCaseInsensitivePath::Resolve(const QString& path) {
 }
 
 QStringList TCaseInsensitivePath::MatchingFiles(const QString& folder, const QString& mask) {
-    // "*.*" means every file on Windows, also names without a full stop.
-    const QString pattern = mask == QLatin1String("*.*") ? QStringLiteral("*") : mask;
-    const QRegularExpression anchored(QRegularExpression::wildcardToRegularExpression(pattern),
-                                      QRegularExpression::CaseInsensitiveOption);
+    return MatchingFiles(folder, QStringList{mask});
+}
+
+QStringList TCaseInsensitivePath::MatchingFiles(const QString& folder, const QStringList& masks) {
+    if (masks.isEmpty())
+        return {};
+    std::vector<QRegularExpression> patterns;
+    for (const QString& mask : masks) {
+        // "*.*" means every file on Windows, also names without a full stop.
+        const QString pattern = mask == QLatin1String("*.*") ? QStringLiteral("*") : mask;
+        patterns.emplace_back(QRegularExpression::wildcardToRegularExpression(pattern),
+                              QRegularExpression::CaseInsensitiveOption);
+    }
     QStringList files;
     const QStringList names =
         QDir(Resolve(folder)).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString& name : names)
-        if (anchored.match(name).hasMatch())
-            files.append(name);
+        for (const QRegularExpression& pattern : patterns)
+            if (pattern.match(name).hasMatch()) {
+                files.append(name);
+                break;
+            }
     return files;
 }

@@ -13,4 +13,6 @@ public:
     // Names (without folder) of the files of a folder matching a mask such as "*.QXV" without
     // case, sorted by name; "*.*" matches every file, also names without a full stop.
     static QStringList MatchingFiles(const QString& folder, const QString& mask);
+    // Files matching any of the masks; the folder is listed once.
+    static QStringList MatchingFiles(const QString& folder, const QStringList& masks);
 };

@@ -66,6 +66,11 @@ TEST_F(CaseInsensitivePath, MatchingFilesWithoutCase) {
     EXPECT_EQ(TCaseInsensitivePath::MatchingFiles(P("SlideShow"), QStringLiteral("t?o.QXV")),
               (QStringList{"two.qxv"}));
     EXPECT_TRUE(TCaseInsensitivePath::MatchingFiles(P("none"), QStringLiteral("*")).isEmpty());
+    // Several masks: a name matching more than one is listed once.
+    EXPECT_EQ(
+        TCaseInsensitivePath::MatchingFiles(P("SlideShow"), QStringList{"*.QXV", "*.bak", "*.qxv"}),
+        (QStringList{"One.QXV", "three.qxv.bak", "two.qxv"}));
+    EXPECT_TRUE(TCaseInsensitivePath::MatchingFiles(P("SlideShow"), QStringList{}).isEmpty());
 }
 
 } // namespace
