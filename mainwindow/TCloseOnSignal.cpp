@@ -22,7 +22,9 @@ void OnSignal(int /*signal*/) {
 TCloseOnSignal::TCloseOnSignal(QWidget* window)
     : QObject(window)
     , FWindow(window) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, SignalPipe) != 0)
+    // Non-blocking: a handler that blocked on a full pipe would wait for the GUI thread it
+    // interrupted, and the program would hang for good.
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, SignalPipe) != 0)
         return;
     FNotifier = new QSocketNotifier(SignalPipe[1], QSocketNotifier::Read, this);
     connect(FNotifier, &QSocketNotifier::activated, this, &TCloseOnSignal::SignalArrived);
@@ -45,8 +47,10 @@ TCloseOnSignal::~TCloseOnSignal() {
 }
 
 void TCloseOnSignal::SignalArrived() {
-    char byte = 0;
-    [[maybe_unused]] const ssize_t got = ::read(SignalPipe[1], &byte, 1);
+    // One close for a burst of signals: drain everything that is queued.
+    char bytes[256];
+    while (::read(SignalPipe[1], bytes, sizeof bytes) > 0) {
+    }
     // A modal dialog runs its own loop: closing the window under it would leave that loop
     // (and the program) running with nothing on screen. Dismiss the dialogs, and close once
     // their loops have unwound.

@@ -3,6 +3,7 @@
 #include "common/ProgramValues.h"
 #include "composer/TFImageEditor.h"
 #include "imagecard/TImageCard.h"
+#include "mainwindow/TCloseOnSignal.h"
 #include "mainwindow/TFHelpWindow.h"
 #include "mainwindow/TFMain.h"
 #include "mainwindow/TFSplash.h"
@@ -30,8 +31,10 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -485,3 +488,17 @@ TEST(HelpWindow, MissingHelpFileIsReported) {
 }
 
 } // namespace
+
+TEST(CloseOnSignal, BurstOfSignalsBeforeTheLoopRunsClosesOnceWithoutHanging) {
+    QWidget window;
+    window.show();
+    new TCloseOnSignal(&window); // owned by the window
+    // A handler blocked on a full pipe never returns: end the run instead of hanging it.
+    ::alarm(60);
+    for (int i = 0; i < 5000; ++i)
+        ::raise(SIGHUP);
+    ::alarm(0);
+    for (int i = 0; i < 100 && window.isVisible(); ++i)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(window.isVisible());
+}
