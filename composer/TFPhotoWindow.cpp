@@ -118,9 +118,7 @@ bool TFPhotoWindow::RequestClose() {
 
 QString TFPhotoWindow::NameWithoutExtension(const QString& path) {
     // Only the last extension goes: "a.b.jpg" is "a.b".
-    const QString file = PathName(path);
-    const int dot = file.lastIndexOf(QLatin1Char('.'));
-    return dot >= 0 ? file.left(dot) : file;
+    return ChangeFileExt(PathName(path), QString());
 }
 
 QString TFPhotoWindow::QuestionName() const {

@@ -1,15 +1,7 @@
 #include "TReopenList.h"
 
-#include "common/PathRoutines.h"
+#include "TTabRules.h"
 #include "common/TSettings.h"
-
-namespace {
-QString NameWithoutExtension(const QString& path) {
-    const QString file = PathName(path);
-    const int dot = file.lastIndexOf(QLatin1Char('.'));
-    return dot >= 0 ? file.left(dot) : file;
-}
-} // namespace
 
 bool TReopenList::Add(const QString& path) {
     QString plain = path;
@@ -41,11 +33,11 @@ void TReopenList::Save(const TSettings& settings) const {
 }
 
 QString TReopenList::MenuCaption(const QString& path, const QString& albumName) {
-    return NameWithoutExtension(path) + QStringLiteral("  -  [Album: ") + albumName +
+    return TTabRules::TabCaption(path) + QStringLiteral("  -  [Album: ") + albumName +
            QStringLiteral("]");
 }
 
 QString TReopenList::MissingPhotoText(const QString& path) {
-    return QStringLiteral("Photo ") + NameWithoutExtension(path) +
+    return QStringLiteral("Photo ") + TTabRules::TabCaption(path) +
            QStringLiteral(" not found. Photo has been deleted or removed");
 }

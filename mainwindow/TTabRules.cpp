@@ -24,9 +24,7 @@ int TTabRules::IndexAfterRemoval(int removedIndex, int remainingCount) {
 }
 
 QString TTabRules::TabCaption(const QString& path) {
-    const QString file = PathName(path);
-    const int dot = file.lastIndexOf(QLatin1Char('.'));
-    return dot >= 0 ? file.left(dot) : file;
+    return ChangeFileExt(PathName(path), QString());
 }
 
 QString TTabRules::MainCaption() {
