@@ -19,7 +19,6 @@
 #include "composer/TFImageEditor.h"
 #include "imagecard/TImageCard.h"
 #include "platform/EIniFileException.h"
-#include "platform/TDisplay.h"
 #include "platform/TSystemPaths.h"
 
 #include <QAction>
@@ -117,10 +116,6 @@ void TFMain::FormCreate() {
     FActivatedOnce = false;
     LoadReopenList();
     QApplication::setApplicationName(QStringLiteral("Zeduda Kwinto"));
-    const TDisplay::TMode metrics = TDisplay::Metrics();
-    FScreenWidth = metrics.Width;
-    FScreenHeight = metrics.Height;
-    FBitsPerPixel = metrics.BitsPerPixel;
     FShowTip = TSettings().ShowTip();
     FTipShown = false;
     FActions->Action(QStringLiteral("actNewDesktop"))

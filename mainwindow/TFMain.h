@@ -111,7 +111,4 @@ private:
     bool FClosingAll = false;
     bool FChangingTabs = false;
     bool FUploadBusy = false;
-    int FScreenWidth = 0;
-    int FScreenHeight = 0;
-    int FBitsPerPixel = 0;
 };
