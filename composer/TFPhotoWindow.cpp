@@ -77,12 +77,10 @@ void TFPhotoWindow::ImageCardResize() {
     const QRect oldPhoto = FImageCard->DisplayRect();
     FImageCard->Refit();
     const QRect newPhoto = FImageCard->DisplayRect();
-    if (!FObjects.empty() && oldPhoto.width() > 0 && oldPhoto.height() > 0) {
-        for (const auto& object : FObjects) {
-            QWidget* control = object->Control();
-            control->setGeometry(TResizePass::ScaleObject(control->geometry(), oldPhoto, newPhoto,
-                                                          LastSize(), size()));
-        }
+    for (const auto& object : FObjects) {
+        QWidget* control = object->Control();
+        control->setGeometry(
+            TResizePass::ScaleObject(control->geometry(), oldPhoto, newPhoto, LastSize(), size()));
     }
     FLastWidth = width();
     FLastHeight = height();
