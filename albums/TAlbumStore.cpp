@@ -29,12 +29,24 @@ TAlbumRecord RecordAt(const QByteArray& bytes, int n) {
     return TAlbumRecord::Decode(bytes.constData() + qsizetype(n) * TAlbumRecord::Size);
 }
 
-// The first record whose name matches, or -1.
-int FindName(const QByteArray& bytes, const QString& name) {
+// The first record that passes the test, or -1.
+template <typename TTest> int FindRecord(const QByteArray& bytes, TTest test) {
     for (int n = 0; n < RecordCount(bytes); ++n)
-        if (SameNameIgnoringAsciiCase(RecordAt(bytes, n).Name, name))
+        if (test(RecordAt(bytes, n)))
             return n;
     return -1;
+}
+
+int FindName(const QByteArray& bytes, const QString& name) {
+    return FindRecord(bytes, [&name](const TAlbumRecord& record) {
+        return SameNameIgnoringAsciiCase(record.Name, name);
+    });
+}
+
+int FindFolder(const QByteArray& bytes, const QString& folder) {
+    return FindRecord(bytes, [&folder](const TAlbumRecord& record) {
+        return SameNameIgnoringAsciiCase(record.Folder, folder);
+    });
 }
 
 bool WriteRecord(QFile& index, int n, const QByteArray& record) {
@@ -69,12 +81,8 @@ QString TAlbumStore::AlbumNameOfFolder(const QString& folder) const {
     QByteArray bytes;
     if (!index.open(QIODevice::ReadOnly) || !ReadRecords(index, bytes))
         return {};
-    for (int n = 0; n < RecordCount(bytes); ++n) {
-        const TAlbumRecord record = RecordAt(bytes, n);
-        if (SameNameIgnoringAsciiCase(record.Folder, folder))
-            return record.Name;
-    }
-    return {};
+    const int n = FindFolder(bytes, folder);
+    return n < 0 ? QString() : RecordAt(bytes, n).Name;
 }
 
 bool TAlbumStore::AlbumExists(const QString& name) const {
@@ -89,14 +97,13 @@ bool TAlbumStore::FindAlbum(const QString& name, TAlbumRecord& found) const {
     QByteArray bytes;
     if (!index.open(QIODevice::ReadOnly) || !ReadRecords(index, bytes))
         return false;
-    for (int n = 0; n < RecordCount(bytes); ++n) {
-        const TAlbumRecord record = RecordAt(bytes, n);
-        if (!record.IsEmptySlot() && SameNameIgnoringAsciiCase(record.Name, name)) {
-            found = record;
-            return true;
-        }
-    }
-    return false;
+    const int n = FindRecord(bytes, [&name](const TAlbumRecord& record) {
+        return !record.IsEmptySlot() && SameNameIgnoringAsciiCase(record.Name, name);
+    });
+    if (n < 0)
+        return false;
+    found = RecordAt(bytes, n);
+    return true;
 }
 
 QString TAlbumStore::CreateAlbum(const QString& name) const {
@@ -105,15 +112,10 @@ QString TAlbumStore::CreateAlbum(const QString& name) const {
     if (!index.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) || !ReadRecords(index, bytes))
         return {};
     // Only the index counts: a folder on disk without a record is not taken.
-    QString folder;
-    for (int number = 1; folder.isEmpty(); ++number) {
-        const QString candidate = QStringLiteral("Album%1").arg(number);
-        bool taken = false;
-        for (int n = 0; n < RecordCount(bytes) && !taken; ++n)
-            taken = SameNameIgnoringAsciiCase(RecordAt(bytes, n).Folder, candidate);
-        if (!taken)
-            folder = candidate;
-    }
+    int number = 1;
+    while (FindFolder(bytes, QStringLiteral("Album%1").arg(number)) >= 0)
+        ++number;
+    const QString folder = QStringLiteral("Album%1").arg(number);
     QDir().mkdir(AlbumsRoot() + folder); // one level; an existing folder is fine
     QByteArray record(TAlbumRecord::Size, '\0');
     TAlbumRecord{name, folder}.EncodeInto(record);
