@@ -12,6 +12,11 @@
 
 namespace BenchPhotoCache {
 
+QString CacheFolder(const char* environmentVariable, const QString& defaultFolder) {
+    const QString custom = qEnvironmentVariable(environmentVariable);
+    return custom.isEmpty() ? defaultFolder : custom;
+}
+
 QStringList Photos(const QString& folder, int count, QSize size) {
     QDir().mkpath(folder);
     QStringList files;

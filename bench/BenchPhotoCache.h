@@ -8,6 +8,8 @@
 // later runs, so a benchmark measures its work and not the making of its pictures.
 namespace BenchPhotoCache {
 
+// The folder named by the environment variable when set, else the build's default.
+QString CacheFolder(const char* environmentVariable, const QString& defaultFolder);
 // folder/photo000.jpg ... in order; files already there are kept.
 QStringList Photos(const QString& folder, int count, QSize size);
 qint64 TotalBytes(const QStringList& files);

@@ -25,8 +25,8 @@ constexpr int PhotoWidth = 3264;
 constexpr int PhotoHeight = 2448;
 
 QString CacheFolder() {
-    const QString custom = qEnvironmentVariable("TOLVAR_CONTAINER_CACHE");
-    return custom.isEmpty() ? QStringLiteral(TOLVAR_BENCH_CACHE) : custom;
+    return BenchPhotoCache::CacheFolder("TOLVAR_CONTAINER_CACHE",
+                                        QStringLiteral(TOLVAR_BENCH_CACHE));
 }
 
 QStringList Photos() {

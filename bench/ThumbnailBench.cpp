@@ -39,8 +39,8 @@ constexpr int Pitch = 105;
 constexpr int Columns = 20;
 
 QString CacheFolder() {
-    const QString custom = qEnvironmentVariable("TOLVAR_THUMBNAIL_CACHE");
-    return custom.isEmpty() ? QStringLiteral(TOLVAR_BENCH_CACHE) : custom;
+    return BenchPhotoCache::CacheFolder("TOLVAR_THUMBNAIL_CACHE",
+                                        QStringLiteral(TOLVAR_BENCH_CACHE));
 }
 
 QStringList Photos() {

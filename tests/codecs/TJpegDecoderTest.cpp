@@ -47,15 +47,23 @@ const TColourCase ColourCases[] = {
     {"cmyk_progressive", TJpegColour::CmykAdobe, true, 4.0},
 };
 
-class JpegColourKinds : public testing::TestWithParam<TColourCase> {};
+// The photo encoded in the case's colour kind, and the colours a decode should give back.
+class JpegColourKinds : public testing::TestWithParam<TColourCase> {
+protected:
+    const TColourCase& c = GetParam();
+    const QByteArray jpeg = TestPictures::JpegBytes(Photo(), OptionsOf(c));
+    const QImage expected = c.Colour == TJpegColour::Gray ? PixelCompare::Grey(Photo()) : Photo();
+
+private:
+    static TJpegOptions OptionsOf(const TColourCase& colourCase) {
+        TJpegOptions options;
+        options.Colour = colourCase.Colour;
+        options.Progressive = colourCase.Progressive;
+        return options;
+    }
+};
 
 TEST_P(JpegColourKinds, FullDecodeGivesTheColoursInBothOutputs) {
-    const TColourCase& c = GetParam();
-    TJpegOptions options;
-    options.Colour = c.Colour;
-    options.Progressive = c.Progressive;
-    const QByteArray jpeg = TestPictures::JpegBytes(Photo(), options);
-    const QImage expected = c.Colour == TJpegColour::Gray ? PixelCompare::Grey(Photo()) : Photo();
 
     TJpegDecoder decoder;
     const QImage bgr = decoder.Decode(jpeg, QStringLiteral("t.jpg"));
@@ -82,12 +90,6 @@ TEST_P(JpegColourKinds, FullDecodeGivesTheColoursInBothOutputs) {
 }
 
 TEST_P(JpegColourKinds, EighthDecodeIsTheAverageAtOneEighth) {
-    const TColourCase& c = GetParam();
-    TJpegOptions options;
-    options.Colour = c.Colour;
-    options.Progressive = c.Progressive;
-    const QByteArray jpeg = TestPictures::JpegBytes(Photo(), options);
-    const QImage expected = c.Colour == TJpegColour::Gray ? PixelCompare::Grey(Photo()) : Photo();
 
     TJpegDecoder decoder;
     for (auto output : {TJpegDecoder::TOutput::Bgr24, TJpegDecoder::TOutput::Rgb32}) {
