@@ -3,7 +3,7 @@
 # photos of several tabs, after switching and resizing, and on a picture that is refused.
 #
 #   kwinto_screens_e2e.sh KWINTO BIN_FOLDER EXAMPLE_FOLDER
-# Set KEEP_SHOTS=FOLDER to keep the screenshots of a failed run.
+# Set KEEP_SHOTS=FOLDER to keep the screenshots.
 set -euo pipefail
 kwinto="$(realpath -- "$1")"
 bin="$(realpath -- "$2")"
@@ -51,6 +51,30 @@ caption_readable() {
     [ "$dark" -ge 20 ] && [ "$other" -lt 4000 ]
 }
 
+# only_tab_free_window: the page area shows no tab bar any more (the tabs' row is panel-
+# coloured from the left edge).
+only_tab_free_window() {
+    grab tabs_closed
+    only_panel tabs_closed 2 70 150 20
+}
+
+# window_caption_has TEXT: the main window's caption contains TEXT.
+window_caption_has() {
+    xdotool getwindowname "$main_window" | grep -qF "$1"
+}
+
+# menu_dropped_down NAME: a drop-down of kwinto is visible and shows entries (more than one
+# colour); saved as screenshot NAME.
+menu_dropped_down() {
+    local popup
+    popup="$(kwinto_popups | head -1)"
+    [ -n "$popup" ] || return 1
+    grab "$1" "$popup"
+    local size
+    size="$(xdotool getwindowgeometry "$popup" | sed -n 's/.*Geometry: //p')"
+    [ "$(colours "$1" 0 0 "${size%x*}" "${size#*x}" | wc -l)" -gt 1 ]
+}
+
 # --- The area around the photo is painted ------------------------------------------------
 # A file that is no picture, alone: its tab shows the caption on the panel colour.
 printf 'no picture at all' >"$program/Albums/Album1/broken.jpg"
@@ -71,6 +95,25 @@ wait_until 10 margins_are_panel resized 800 600 ||
 click "${tab_x[2]}" "$tab_y"
 wait_until 10 caption_readable refused_again 800 600 ||
     fail "the refused picture shows what the previous tab left"
+
+# --- The Window menu stays alive ----------------------------------------------------------
+# Opened while no tab exists, it must still drop down once a photo is open again.
+for _ in 1 2 3; do
+    click 180 45 # Close
+done
+wait_until 10 only_tab_free_window || fail "the tabs did not close"
+click 353 8 # Window
+xdotool key Escape
+click 110 45 # Open
+open_dialog="$(timeout 10 xdotool search --sync --onlyvisible --name '^Open photo$' | head -1)" ||
+    fail "no Open photo dialog"
+# Its file list holds broken.jpg, Desert.jpg, Meadow.jpg and Sunset.jpg; choose Sunset.
+xdotool mousemove --window "$open_dialog" 252 133 click 1
+xdotool mousemove --window "$open_dialog" 303 384 click 1
+wait_until 10 window_caption_has 'Nokia 6230' || fail "the chosen photo did not open"
+click 353 8 # Window
+wait_until 5 menu_dropped_down window_menu || fail "the Window menu no longer drops down"
+xdotool key Escape
 stop_kwinto
 
 echo "PASS"

@@ -8,6 +8,9 @@ work="$(mktemp -d)"
 xvfb_pid=""
 kwinto_pid=""
 cleanup() {
+    if [ -n "${KEEP_SHOTS:-}" ]; then
+        mkdir -p "$KEEP_SHOTS" && cp "$work"/*.png "$KEEP_SHOTS/" 2>/dev/null || true
+    fi
     [ -n "$kwinto_pid" ] && kill -KILL "$kwinto_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
@@ -16,9 +19,6 @@ trap cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
     [ -f "$work/kwinto.log" ] && cat "$work/kwinto.log" >&2
-    if [ -n "${KEEP_SHOTS:-}" ]; then
-        mkdir -p "$KEEP_SHOTS" && cp "$work"/*.png "$KEEP_SHOTS/" 2>/dev/null || true
-    fi
     exit 1
 }
 
