@@ -114,6 +114,47 @@ wait_until 10 window_caption_has 'Nokia 6230' || fail "the chosen photo did not 
 click 353 8 # Window
 wait_until 5 menu_dropped_down window_menu || fail "the Window menu no longer drops down"
 xdotool key Escape
+
+# --- The help window ----------------------------------------------------------------------
+# It opens centred over the main window (800 x 600 at the corner now), follows its links,
+# and Escape or its Close button close it.
+help_window() {
+    xdotool search --onlyvisible --name '^Zeduda Kwinto Help$' 2>/dev/null | head -1
+}
+help_open() {
+    [ -n "$(help_window)" ]
+}
+help_closed() {
+    [ -z "$(help_window)" ]
+}
+# top_differs NAME OTHER WINDOW: a new shot NAME of WINDOW shows another page top than OTHER
+# (a focus frame around the clicked link lies further down and does not count).
+top_differs() {
+    grab "$1" "$3"
+    [ "$(colours "$1" 0 0 600 60)" != "$(colours "$2" 0 0 600 60)" ]
+}
+click 493 45 # Help
+wait_until 10 help_open || fail "no help window"
+help="$(help_window)"
+geometry="$(xdotool getwindowgeometry "$help")"
+position="$(sed -n 's/.*Position: \([0-9]*,[0-9]*\).*/\1/p' <<<"$geometry")"
+size="$(sed -n 's/.*Geometry: //p' <<<"$geometry")"
+centre_x=$((${position%,*} + ${size%x*} / 2))
+centre_y=$((${position#*,} + ${size#*x} / 2))
+[ "${centre_x#-}" -ge 399 ] && [ "$centre_x" -le 401 ] && [ "$centre_y" -ge 299 ] &&
+    [ "$centre_y" -le 301 ] ||
+    fail "help window at $position size $size is not centred over the main window"
+grab help "$help"
+# Topic 14 lies near the end of the page, whose last line is the link back to the contents.
+xdotool mousemove --window "$help" 67 473 click 1
+wait_until 5 top_differs help_followed help "$help" || fail "a help link went nowhere"
+xdotool key Escape
+wait_until 5 help_closed || fail "Escape did not close the help window"
+click 493 45 # Help
+wait_until 10 help_open || fail "no help window the second time"
+help="$(help_window)"
+xdotool mousemove --window "$help" 590 500 click 1 # Close
+wait_until 5 help_closed || fail "the Close button did not close the help window"
 stop_kwinto
 
 echo "PASS"

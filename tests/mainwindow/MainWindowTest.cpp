@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -473,6 +474,39 @@ TEST(HelpWindow, ShowsTheTopicOfTheHelpPage) {
     EXPECT_TRUE(window.Browser()->toPlainText().contains(QStringLiteral("Working on a photo")));
     window.ShowTopic(QString());
     EXPECT_EQ(window.CurrentTopic(), QString());
+}
+
+TEST(HelpWindow, LinksGoToTheirAnchorsAndEscapeOrCloseEndIt) {
+    TTempFolder folder;
+    SetProgramFolder(folder.Path());
+    folder.Write(QStringLiteral("Zeduda Help.html"),
+                 "<html><body><h1><a name=\"contents\"></a>Contents</h1>"
+                 "<p><a href=\"#14\">Photo</a></p>" +
+                     QByteArray("<p>filler</p>").repeated(200) +
+                     "<h2><a name=\"14\"></a>Working on a photo</h2></body></html>");
+    QWidget main;
+    main.setGeometry(60, 30, 700, 560); // inside the offscreen 800 x 600 screen
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    TFHelpWindow window;
+    window.ShowTopic(QString());
+    // Opens centred over the window the user works in, not at the screen's corner.
+    EXPECT_EQ(window.geometry().center(), main.geometry().center());
+
+    // The keyboard's way to a link: Tab selects it, Return follows it.
+    window.Browser()->setFocus();
+    QTest::keyClick(window.Browser(), Qt::Key_Tab);
+    QTest::keyClick(window.Browser(), Qt::Key_Return);
+    EXPECT_EQ(window.CurrentTopic(), QStringLiteral("14"));
+    EXPECT_GT(window.Browser()->verticalScrollBar()->value(), 0);
+
+    QTest::keyClick(window.Browser(), Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    window.ShowTopic(QStringLiteral("14"));
+    ASSERT_TRUE(window.isVisible());
+    QTest::mouseClick(window.CloseButton(), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST(HelpWindow, MissingHelpFileIsReported) {
