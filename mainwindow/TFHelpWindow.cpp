@@ -1,5 +1,6 @@
 #include "TFHelpWindow.h"
 
+#include "common/CommonForms.h"
 #include "common/PathRoutines.h"
 #include "common/TMessageDialog.h"
 
@@ -98,7 +99,7 @@ void TFHelpWindow::tbHelpAnchorClicked(const QUrl& link) {
     if (samePage && !link.fragment().isEmpty())
         ShowTopic(link.fragment());
     else if (link.scheme() == QLatin1String("https") || link.scheme() == QLatin1String("http"))
-        ShellOpen(link.toString());
+        OpenWebAddress(link.toString());
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "TShowTipDialog.h"
 #include "TTabRules.h"
 #include "albums/TAlbumStore.h"
+#include "common/CommonForms.h"
 #include "common/ModalRunner.h"
 #include "common/PathRoutines.h"
 #include "common/ProgramValues.h"
@@ -401,7 +402,7 @@ void TFMain::miAboutClick() {
 }
 
 void TFMain::miHomePageClick() {
-    ShellOpen(QString::fromLatin1(TAboutBox::HomePage));
+    OpenWebAddress(QString::fromLatin1(TAboutBox::HomePage));
 }
 
 void TFMain::AddToReopenList(const QString& path) {

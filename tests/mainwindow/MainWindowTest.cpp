@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -387,6 +388,22 @@ TEST_F(MainWindow, MenusAndToolBarsInTheirOrder) {
     EXPECT_TRUE(a.ToolButton(a.tbMain, QStringLiteral("actClose"))->isEnabled());
     EXPECT_EQ(a.ToolButton(a.tbMain, QStringLiteral("actClose"))->toolTip(),
               QStringLiteral("Huidig scherm sluiten"));
+}
+
+TEST_F(MainWindow, HomePageThatCannotOpenShowsItsAddress) {
+    // No opener on the PATH: the desktop cannot open the page.
+    const QByteArray path = qgetenv("PATH");
+    TTempFolder emptyBin;
+    qputenv("PATH", QFile::encodeName(emptyBin.Path()));
+    QString text;
+    TModalHandler modal({[&text](QDialog& dialog) {
+        text = DialogText(dialog);
+        TModalHandler::Click(dialog, QStringLiteral("OK"));
+    }});
+    FMain->Actions()->miHomePage->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&modal] { return modal.Calls() == 1; }, 10000));
+    qputenv("PATH", path);
+    EXPECT_TRUE(text.contains(QStringLiteral("https://tolvar.example/"))) << text.toStdString();
 }
 
 class StartupTip : public MainWindow, public testing::WithParamInterface<const char*> {};
