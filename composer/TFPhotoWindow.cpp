@@ -22,6 +22,8 @@ TFPhotoWindow::TFPhotoWindow(QWidget* parent)
     FImageCard->SetHighQuality(true);
     FImageCard->SetShowFit(false);
     FImageCard->SetShowTitle(false);
+    // The photo was named by the user: a missing one shows the error card, not an empty tab.
+    FImageCard->SetMissingFileIsError(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FImageCard);

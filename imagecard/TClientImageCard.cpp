@@ -254,12 +254,15 @@ void TClientImageCard::Load() {
     {
         TWaitCursor wait(FHighQuality);
         CreateInnerControls();
-        if (!QFileInfo(FFilename).isFile()) {
+        const bool present = QFileInfo(FFilename).isFile();
+        if (!present && (!FMissingFileIsError || FFilename.isEmpty())) {
             FLoading = false;
             return;
         }
         FIsJpegSource = FFilename.toUpper().contains(QLatin1String(".JPG"));
-        if (FHighQuality) {
+        if (!present) {
+            EnterErrorState(false);
+        } else if (FHighQuality) {
             try {
                 LoadEditing();
             } catch (const EImageError&) {

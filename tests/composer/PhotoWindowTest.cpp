@@ -7,6 +7,7 @@
 #include "support/TestPictures.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -189,6 +190,25 @@ TEST(ImageEditor, LoadsThePhotoOnlyWhenShown) {
     EXPECT_EQ(editor.Caption(), QStringLiteral("beach"));
     EXPECT_EQ(editor.ImageCard()->FullPictureWidth(), 320);
     EXPECT_EQ(editor.PhotoFolder(), folder.Path() + QStringLiteral("/"));
+}
+
+// A photo the user named that cannot be shown gets the error card, never an empty tab.
+TEST(ImageEditor, NamedPhotoThatCannotBeShownGetsTheErrorCard) {
+    TTempFolder folder;
+    const QString broken = folder.Write(QStringLiteral("broken.jpg"), "no picture");
+    const QString folderNamedLikeAPhoto = folder.File(QStringLiteral("album.jpg"));
+    ASSERT_TRUE(QDir().mkpath(folderNamedLikeAPhoto));
+    for (const auto& [path, hint] :
+         {std::pair{folder.File(QStringLiteral("missing.jpg")), "MISSING.JPG can not be opened"},
+          std::pair{folderNamedLikeAPhoto, "ALBUM.JPG can not be opened"},
+          std::pair{broken, "BROKEN.JPG can not be opened"}}) {
+        TFImageEditor editor;
+        editor.resize(300, 200);
+        editor.OpenPhoto(path);
+        EXPECT_TRUE(editor.ImageCard()->ErrorState()) << hint;
+        EXPECT_EQ(editor.ImageCard()->ErrorCaption(), QStringLiteral("ERROR")) << hint;
+        EXPECT_EQ(editor.ImageCard()->InnerHint(), QLatin1String(hint));
+    }
 }
 
 TEST(ImageEditor, HiddenWindowKeepsTheLoadPending) {

@@ -157,4 +157,29 @@ xdotool mousemove --window "$help" 590 500 click 1 # Close
 wait_until 5 help_closed || fail "the Close button did not close the help window"
 stop_kwinto
 
+# --- Photos named relative to the user's own folder ----------------------------------------
+# scripts/run-kwinto typed in the user's folder, with a photo there and one that does not
+# exist: the photo opens (its recorded device shows in the caption), the missing one shows
+# the error card, and both are remembered by their full paths.
+user="$work/user"
+mkdir -p "$user/photos" "$work/build/bin" "$work/build/run-kwinto"
+cp "$example/Albums/Album1/Sunset.jpg" "$user/photos/a.jpg"
+printf '[photo]\najpg=Nokia 6230\n' >"$user/photos/Photoinfo.ini"
+ln -s "$kwinto" "$work/build/bin/kwinto"
+ln -s "$example" "$work/build/example"
+printf '[Startup]\nShowTip=0\n' >"$work/build/run-kwinto/Joliq.ini"
+run_kwinto="$(realpath -- "$(dirname "$0")/../../scripts/run-kwinto")"
+(cd "$user" && TOLVAR_BUILD="$work/build" exec "$run_kwinto" photos/missing.jpg photos/a.jpg) \
+    >"$work/kwinto.log" 2>&1 &
+kwinto_pid=$!
+main_window="$(timeout 30 xdotool search --sync --name \
+    '^Zeduda Kwinto 1\.7 - freeware \[Nokia 6230\]$' | head -1)" ||
+    fail "the photo named relative to the user's folder did not open"
+click "${tab_x[0]}" "$tab_y"
+wait_until 10 caption_readable missing 1000 720 || fail "the missing photo shows no error card"
+stop_kwinto
+ini="$work/build/run-kwinto/Joliq.ini"
+grep -qx "Filename0=$user/photos/missing.jpg" "$ini" && grep -qx "Filename1=$user/photos/a.jpg" "$ini" ||
+    fail "the photos are not remembered by their full paths: $(cat "$ini")"
+
 echo "PASS"
