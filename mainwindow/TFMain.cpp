@@ -5,6 +5,7 @@
 #include "TFormTabSheet.h"
 #include "TLegacyPhotoInfo.h"
 #include "TMainActions.h"
+#include "TMnemonics.h"
 #include "TPhotoOpener.h"
 #include "TReopenMenuItem.h"
 #include "TShowTipDialog.h"
@@ -70,6 +71,8 @@ TFMain::TFMain(QWidget* parent)
     CreateStatusBar();
     ConnectActions();
     FormCreate();
+    // FormCreate renames "New photo..."; the new caption needs its mnemonic.
+    FActions->ApplyMnemonics();
     UpdateActions();
 }
 
@@ -227,9 +230,11 @@ bool TFMain::AddFormTab(QWidget* form, const QString& path) {
     SetTabPath(tab, path);
     tab->SetImageIndex(1);
     FChangingTabs = true;
-    PageControl1->setCurrentIndex(PageControl1->addTab(tab, TTabRules::TabCaption(path)));
+    PageControl1->setCurrentIndex(
+        PageControl1->addTab(tab, TMnemonics::Literal(TTabRules::TabCaption(path))));
     FChangingTabs = false;
-    auto* item = new TFormMenuItem(form, TTabRules::TabCaption(path), FActions->mnuWindow);
+    auto* item = new TFormMenuItem(form, TMnemonics::Literal(TTabRules::TabCaption(path)),
+                                   FActions->mnuWindow);
     connect(item, &QAction::triggered, this, [this, item] {
         if (item->Form())
             ShowFormTab(item->Form());
@@ -251,7 +256,7 @@ void TFMain::SetTabPath(TFormTabSheet* tab, const QString& path) {
     tab->SetPhotoPath(path);
     const int index = PageControl1->indexOf(tab);
     if (index >= 0)
-        PageControl1->setTabText(index, TTabRules::TabCaption(path));
+        PageControl1->setTabText(index, TMnemonics::Literal(TTabRules::TabCaption(path)));
 }
 
 void TFMain::SetTabTitle(TFormTabSheet* tab, const QString& text) {
@@ -309,10 +314,11 @@ void TFMain::PageControl1Change(int index) {
 
 void TFMain::FormCaptionChanged(QWidget* form) {
     if (TFormTabSheet* tab = TabOfForm(form))
-        PageControl1->setTabText(PageControl1->indexOf(tab), form->windowTitle());
+        PageControl1->setTabText(PageControl1->indexOf(tab),
+                                 TMnemonics::Literal(form->windowTitle()));
     for (TFormMenuItem* item : WindowMenuItems())
         if (item->Form() == form) {
-            item->setText(form->windowTitle());
+            item->setText(TMnemonics::Literal(form->windowTitle()));
             break;
         }
 }

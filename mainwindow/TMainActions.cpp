@@ -1,5 +1,7 @@
 #include "TMainActions.h"
 
+#include "TMnemonics.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
@@ -56,6 +58,35 @@ TMainActions::TMainActions(QMainWindow* owner)
     CreateMenus(owner);
     CreateToolBars(owner);
     CreatePopupMenus(owner);
+    ApplyMnemonics();
+}
+
+void TMainActions::ApplyMnemonics(const QList<QAction*>& entries) {
+    QList<QAction*> captioned;
+    QStringList captions;
+    for (QAction* entry : entries)
+        if (!entry->isSeparator()) {
+            captioned << entry;
+            captions << entry->text();
+        }
+    const QStringList assigned = TMnemonics::Assign(captions);
+    for (qsizetype i = 0; i < captioned.size(); ++i)
+        if (captioned[i]->text() != assigned[i])
+            captioned[i]->setText(assigned[i]);
+}
+
+void TMainActions::ApplyMnemonics() {
+    // The menu bar's menus first: popups share their actions and keep those letters.
+    ApplyMnemonics(FMenuBar->actions());
+    for (QMenu* menu :
+         {mnuFile, mnuEdit, mnuInsert, mnuView, mnuCreate, mnuAlbum, mnuEmail, mnuHelp})
+        ApplyMnemonics(menu->actions());
+    for (QMenu* popup : {PopupMenu1, PopupMenu2, pmAlbum, pmTextbaloon, pmImagebaloon}) {
+        ApplyMnemonics(popup->actions());
+        for (QAction* entry : popup->actions())
+            if (entry->menu())
+                ApplyMnemonics(entry->menu()->actions());
+    }
 }
 
 QAction* TMainActions::Action(const QString& name) const {
@@ -98,6 +129,7 @@ QAction* TMainActions::NonAction(QMenu* menu, const QString& caption) {
 
 void TMainActions::CreateMenus(QMainWindow* owner) {
     QMenuBar* bar = owner->menuBar();
+    FMenuBar = bar;
     mnuFile = bar->addMenu(QStringLiteral("File"));
     AddActions(mnuFile, FileEntries);
     mnuReopen = new QMenu(QStringLiteral("Reopen photo"), owner);

@@ -9,6 +9,7 @@
 class QAction;
 class QMainWindow;
 class QMenu;
+class QMenuBar;
 class QToolBar;
 class QToolButton;
 
@@ -25,6 +26,9 @@ public:
     QAction* Action(const QString& name) const;
     // Enabling pass over every action of the list.
     void UpdateEnabled(const TActionRules::TState& state);
+    // Gives the menu bar's menus, their entries and the popup menus' own entries keyboard
+    // mnemonics where they have none; run again after a caption changed.
+    void ApplyMnemonics();
 
     QAction* miExit;
     QAction* miViewAlbum;
@@ -69,6 +73,8 @@ private:
                                const QString& hint, int icon);
     QAction* AddSpacer(QToolBar* toolBar, int width);
     QAction* NonAction(QMenu* menu, const QString& caption);
+    static void ApplyMnemonics(const QList<QAction*>& entries);
 
     QHash<QString, QAction*> FActions;
+    QMenuBar* FMenuBar = nullptr;
 };

@@ -155,6 +155,12 @@ wait_until 10 help_open || fail "no help window the second time"
 help="$(help_window)"
 xdotool mousemove --window "$help" 590 500 click 1 # Close
 wait_until 5 help_closed || fail "the Close button did not close the help window"
+
+# --- Alt and a letter open a menu ----------------------------------------------------------
+xdotool windowfocus --sync "$main_window"
+xdotool key alt+i
+wait_until 5 menu_dropped_down insert_menu || fail "Alt+I did not open the Insert menu"
+xdotool key Escape
 stop_kwinto
 
 # --- Photos named relative to the user's own folder ----------------------------------------

@@ -10,6 +10,7 @@
 #include "mainwindow/TFormMenuItem.h"
 #include "mainwindow/TFormTabSheet.h"
 #include "mainwindow/TMainActions.h"
+#include "mainwindow/TMnemonics.h"
 #include "mainwindow/TReopenMenuItem.h"
 #include "mainwindow/TShowTipDialog.h"
 #include "mainwindow/TStartupTips.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -39,6 +41,13 @@
 #include <unistd.h>
 
 namespace {
+
+// A caption as the menu shows it: without its mnemonic marker.
+QString Shown(QString caption) {
+    return caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
 
 QString DialogText(QDialog& dialog) {
     if (auto* box = qobject_cast<QMessageBox*>(&dialog))
@@ -104,7 +113,7 @@ TEST_F(MainWindow, OpenedPhotosGetTabsWindowEntriesAndOnlyTheLastLoads) {
     EXPECT_EQ(FMain->windowTitle(), QStringLiteral("Zeduda Kwinto 1.7 - freeware"));
     EXPECT_FALSE(FMain->Actions()->Action(QStringLiteral("actClose"))->isEnabled());
     EXPECT_TRUE(FMain->Actions()->Action(QStringLiteral("actOpen"))->isEnabled());
-    EXPECT_EQ(FMain->Actions()->Action(QStringLiteral("actNewDesktop"))->text(),
+    EXPECT_EQ(Shown(FMain->Actions()->Action(QStringLiteral("actNewDesktop"))->text()),
               QStringLiteral("New mobile wallpaper..."));
 
     const QString a = Photo(QStringLiteral("a.jpg"), QStringLiteral("Nokia 3310"));
@@ -363,7 +372,7 @@ TEST_F(MainWindow, MenusAndToolBarsInTheirOrder) {
     auto captions = [](QMenu* menu) {
         QStringList list;
         for (QAction* action : menu->actions())
-            list << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            list << (action->isSeparator() ? QStringLiteral("-") : Shown(action->text()));
         return list;
     };
     const TMainActions& a = *FMain->Actions();
@@ -404,6 +413,54 @@ TEST_F(MainWindow, HomePageThatCannotOpenShowsItsAddress) {
     EXPECT_TRUE(QTest::qWaitFor([&modal] { return modal.Calls() == 1; }, 10000));
     qputenv("PATH", path);
     EXPECT_TRUE(text.contains(QStringLiteral("https://tolvar.example/"))) << text.toStdString();
+}
+
+// Every menu of the menu bar, and every entry of one, answers to its own letter.
+TEST_F(MainWindow, MenusAndEntriesHaveMnemonicsThatDoNotClash) {
+    auto check = [](const QList<QAction*>& entries, const QString& where) {
+        QSet<QChar> seen;
+        for (QAction* entry : entries) {
+            if (entry->isSeparator())
+                continue;
+            const QChar letter = TMnemonics::Of(entry->text());
+            EXPECT_FALSE(letter.isNull())
+                << where.toStdString() << ": " << entry->text().toStdString();
+            EXPECT_FALSE(seen.contains(letter))
+                << where.toStdString() << ": " << entry->text().toStdString();
+            seen.insert(letter);
+        }
+    };
+    QMenuBar* bar = FMain->menuBar();
+    check(bar->actions(), QStringLiteral("menu bar"));
+    for (QAction* title : bar->actions())
+        if (title->menu() != FMain->Actions()->mnuWindow)
+            check(title->menu()->actions(), title->text());
+    const QStringList titles = [bar] {
+        QStringList list;
+        for (QAction* title : bar->actions())
+            list << title->text();
+        return list;
+    }();
+    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Insert", "&View", "&Create", "&Album",
+                                   "E&mail", "&Window", "&Help"}));
+    EXPECT_EQ(FMain->Actions()->Action(QStringLiteral("actNewDesktop"))->text(),
+              QStringLiteral("&New mobile wallpaper..."));
+}
+
+TEST_F(MainWindow, AltAndALetterOpensItsMenu) {
+    FMain->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FMain.get()));
+    const TMainActions& a = *FMain->Actions();
+    for (const auto& [key, menu] :
+         {std::pair{Qt::Key_F, a.mnuFile}, std::pair{Qt::Key_I, a.mnuInsert},
+          std::pair{Qt::Key_M, a.mnuEmail}, std::pair{Qt::Key_H, a.mnuHelp}}) {
+        QTest::keyClick(FMain.get(), key, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000))
+            << menu->title().toStdString();
+        menu->close();
+        FMain->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(FMain.get()));
+    }
 }
 
 class StartupTip : public MainWindow, public testing::WithParamInterface<const char*> {};
