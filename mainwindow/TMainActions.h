@@ -3,7 +3,9 @@
 #include "TActionRules.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 class QAction;
@@ -59,6 +61,11 @@ public:
     QToolButton* btnZedudaPhone;
     QAction* tbSpacer1;
     QAction* tbSpacer2;
+
+    // Every tool button's picture has this size.
+    static constexpr QSize ToolIconSize{24, 24};
+    // The style's standard picture at ToolIconSize.
+    static QIcon ToolIcon(int standardPicture);
 
     // The tool button of an action on a tool bar; nullptr when none.
     QToolButton* ToolButton(QToolBar* toolBar, const QString& actionName) const;

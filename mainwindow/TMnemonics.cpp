@@ -60,3 +60,13 @@ QStringList TMnemonics::Assign(const QStringList& captions, QSet<QChar> taken) {
 QString TMnemonics::Literal(QString text) {
     return text.replace(u'&', QStringLiteral("&&"));
 }
+
+QString TMnemonics::Shown(QString caption) {
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i; // the marker goes; "&&" leaves one "&"
+        shown += caption[i];
+    }
+    return shown;
+}

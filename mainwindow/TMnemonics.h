@@ -15,6 +15,8 @@ public:
     static QStringList Assign(const QStringList& captions, QSet<QChar> taken = {});
     // The caption's mnemonic in lower case, or a null QChar.
     static QChar Of(const QString& caption);
+    // The caption as a menu shows it, without the mnemonic's marker.
+    static QString Shown(QString caption);
     // text shown as it is, its ampersands no mnemonics (file names in tabs and menus).
     static QString Literal(QString text);
 };

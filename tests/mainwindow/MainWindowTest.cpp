@@ -42,13 +42,6 @@
 
 namespace {
 
-// A caption as the menu shows it: without its mnemonic marker.
-QString Shown(QString caption) {
-    return caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
-        .remove(QLatin1Char('&'))
-        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
-}
-
 QString DialogText(QDialog& dialog) {
     if (auto* box = qobject_cast<QMessageBox*>(&dialog))
         return box->text();
@@ -113,7 +106,7 @@ TEST_F(MainWindow, OpenedPhotosGetTabsWindowEntriesAndOnlyTheLastLoads) {
     EXPECT_EQ(FMain->windowTitle(), QStringLiteral("Zeduda Kwinto 1.7 - freeware"));
     EXPECT_FALSE(FMain->Actions()->Action(QStringLiteral("actClose"))->isEnabled());
     EXPECT_TRUE(FMain->Actions()->Action(QStringLiteral("actOpen"))->isEnabled());
-    EXPECT_EQ(Shown(FMain->Actions()->Action(QStringLiteral("actNewDesktop"))->text()),
+    EXPECT_EQ(TMnemonics::Shown(FMain->Actions()->Action(QStringLiteral("actNewDesktop"))->text()),
               QStringLiteral("New mobile wallpaper..."));
 
     const QString a = Photo(QStringLiteral("a.jpg"), QStringLiteral("Nokia 3310"));
@@ -372,7 +365,8 @@ TEST_F(MainWindow, MenusAndToolBarsInTheirOrder) {
     auto captions = [](QMenu* menu) {
         QStringList list;
         for (QAction* action : menu->actions())
-            list << (action->isSeparator() ? QStringLiteral("-") : Shown(action->text()));
+            list << (action->isSeparator() ? QStringLiteral("-")
+                                           : TMnemonics::Shown(action->text()));
         return list;
     };
     const TMainActions& a = *FMain->Actions();
@@ -460,6 +454,30 @@ TEST_F(MainWindow, AltAndALetterOpensItsMenu) {
         menu->close();
         FMain->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(FMain.get()));
+    }
+}
+
+// The main tool bar's buttons show their pictures at one size and line up; buttons without
+// a caption of their own show their action's.
+TEST_F(MainWindow, MainToolButtonsLineUpWithTheActionsCaptions) {
+    const TMainActions& a = *FMain->Actions();
+    EXPECT_EQ(a.ToolButton(a.tbMain, QStringLiteral("actSaveAs"))->text(),
+              QStringLiteral("Save as..."));
+    EXPECT_EQ(a.ToolButton(a.tbMain, QStringLiteral("actPrint"))->text(),
+              QStringLiteral("Print..."));
+    QList<QToolButton*> buttons;
+    for (QToolButton* button : a.tbMain->findChildren<QToolButton*>())
+        if (button->property("actionName").isValid()) // not the tool bar's extension button
+            buttons << button;
+    ASSERT_EQ(buttons.size(), 6);
+    for (QToolButton* button : buttons) {
+        const std::string name = button->text().toStdString();
+        EXPECT_EQ(button->iconSize(), TMainActions::ToolIconSize) << name;
+        // An icon is never drawn larger than its biggest picture.
+        EXPECT_EQ(button->icon().actualSize(button->iconSize()), TMainActions::ToolIconSize)
+            << name;
+        EXPECT_EQ(button->geometry().top(), buttons.first()->geometry().top()) << name;
+        EXPECT_EQ(button->size(), QSize(70, 40)) << name;
     }
 }
 
