@@ -14,6 +14,7 @@
 #include "mainwindow/TReopenMenuItem.h"
 #include "mainwindow/TShowTipDialog.h"
 #include "mainwindow/TStartupTips.h"
+#include "support/TFileSizeLimit.h"
 #include "support/TModalHandler.h"
 #include "support/TTempFolder.h"
 #include "support/TestPictures.h"
@@ -263,6 +264,21 @@ TEST_F(MainWindow, OpenPhotoChoosesFilesInTheCurrentAlbum) {
                                    QStringLiteral("/Albums/album1/"),
                                Qt::CaseInsensitive))
         << Ini().toStdString();
+}
+
+TEST_F(MainWindow, OpenPhotoStopsWhenTheDefaultAlbumCannotBeStored) {
+    Photo(QStringLiteral("Beach.jpg"));
+    const QString before = Ini();
+    TModalHandler modal({Answer(QStringLiteral("Unable to write to ") + FFolder.Path() +
+                                    QStringLiteral("/Joliq.ini"),
+                                QStringLiteral("OK"))});
+    {
+        TFileSizeLimit full(8); // as a full disk would
+        FMain->OpenPhotos();
+    }
+    // No file choice followed (the handler would have failed on it), nothing opened.
+    EXPECT_EQ(FMain->TabCount(), 0);
+    EXPECT_EQ(Ini(), before);
 }
 
 TEST_F(MainWindow, CancelledChoiceOpensNothing) {
