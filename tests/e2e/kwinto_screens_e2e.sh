@@ -105,12 +105,18 @@ wait_until 10 only_tab_free_window || fail "the tabs did not close"
 click 353 8 # Window
 xdotool key Escape
 click 110 45 # Open
-open_dialog="$(timeout 10 xdotool search --sync --onlyvisible --name '^Open photo$' | head -1)" ||
+open_dialog="$(find_window 10 --onlyvisible --name '^Open photo$')" ||
     fail "no Open photo dialog"
-# Its file list holds broken.jpg, Desert.jpg, Meadow.jpg and Sunset.jpg; choose Sunset.
-xdotool mousemove --window "$open_dialog" 252 133 click 1
-xdotool mousemove --window "$open_dialog" 303 384 click 1
-wait_until 10 window_caption_has 'Nokia 6230' || fail "the chosen photo did not open"
+# Its file list holds broken.jpg, Desert.jpg, Meadow.jpg and Sunset.jpg: choose Sunset and
+# OK, again while the dialog is still there (a slow start may not have filled the list yet).
+choose_sunset() {
+    if xdotool search --onlyvisible --name '^Open photo$' >/dev/null 2>&1; then
+        xdotool mousemove --window "$open_dialog" 252 133 click 1 2>/dev/null || true
+        xdotool mousemove --window "$open_dialog" 303 384 click 1 2>/dev/null || true
+    fi
+    wait_until 2 window_caption_has 'Nokia 6230'
+}
+wait_until 20 choose_sunset || fail "the chosen photo did not open"
 click 353 8 # Window
 wait_until 5 menu_dropped_down window_menu || fail "the Window menu no longer drops down"
 xdotool key Escape
@@ -119,7 +125,7 @@ xdotool key Escape
 # It opens centred over the main window (800 x 600 at the corner now), follows its links,
 # and Escape or its Close button close it.
 help_window() {
-    xdotool search --onlyvisible --name '^Zeduda Kwinto Help$' 2>/dev/null | head -1
+    xdotool search --onlyvisible --name '^Zeduda Kwinto Help$' 2>/dev/null | head -1 || true
 }
 help_open() {
     [ -n "$(help_window)" ]
@@ -178,8 +184,7 @@ run_kwinto="$(realpath -- "$(dirname "$0")/../../scripts/run-kwinto")"
 (cd "$user" && TOLVAR_BUILD="$work/build" exec "$run_kwinto" photos/missing.jpg photos/a.jpg) \
     >"$work/kwinto.log" 2>&1 &
 kwinto_pid=$!
-main_window="$(timeout 30 xdotool search --sync --name \
-    '^Zeduda Kwinto 1\.7 - freeware \[Nokia 6230\]$' | head -1)" ||
+main_window="$(find_window 30 --name '^Zeduda Kwinto 1\.7 - freeware \[Nokia 6230\]$')" ||
     fail "the photo named relative to the user's folder did not open"
 click "${tab_x[0]}" "$tab_y"
 wait_until 10 caption_readable missing 1000 720 || fail "the missing photo shows no error card"

@@ -39,12 +39,29 @@ export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
+# find_window SECONDS SEARCH-ARGUMENTS...: the first window xdotool finds, waiting up to
+# SECONDS for one. A window that closes while xdotool reads it (a progress dialog) makes
+# xdotool fail with an X error: that only means looking again.
+find_window() {
+    local deadline=$((SECONDS + $1)) found
+    shift
+    while :; do
+        found="$(xdotool search "$@" 2>/dev/null | head -1)" || found=""
+        if [ -n "$found" ]; then
+            echo "$found"
+            return 0
+        fi
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.2
+    done
+}
+
 # start_kwinto ARG...: starts kwinto in the program folder and waits for its main window.
 start_kwinto() {
     (cd "$program" && exec "$kwinto" "$@") >"$work/kwinto.log" 2>&1 &
     kwinto_pid=$!
-    main_window="$(timeout 30 xdotool search --sync --name '^Zeduda Kwinto 1\.7 - freeware' |
-        head -1)" || fail "no main window"
+    main_window="$(find_window 30 --name '^Zeduda Kwinto 1\.7 - freeware')" ||
+        fail "no main window"
 }
 
 # stop_kwinto: closes kwinto as the desktop would and checks it ends normally.
