@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
         QFile::remove(out + QStringLiteral("/") + QLatin1String(TAlbumStore::IndexFileName));
         const TAlbumStore store(out);
         store.ListAlbums();
-        const QString holiday = store.CreateAlbum(QStringLiteral("Holiday"));
+        const QString holiday = store.CreateAlbum(QStringLiteral("Holiday")).Folder;
         const QString album1 = store.AlbumFolder(QLatin1String(TAlbumStore::DefaultFolder));
         const QString album2 = store.AlbumFolder(holiday);
         QDir().mkpath(album1);
