@@ -118,18 +118,7 @@ void TPhotoImport::ImportOne(const QString& source) {
     QString done; // the report line, added once the photo is in the album
     int* doneCount = nullptr;
     if (collides) {
-        TImportAnswer answer;
-        if (FRemembered) {
-            answer = *FRemembered;
-        } else {
-            FDialogs.SetProgressVisible(false);
-            bool allCases = false;
-            answer = FDialogs.AskCollision(name, allCases);
-            if (allCases)
-                FRemembered = answer;
-            FDialogs.SetProgressVisible(true);
-        }
-        switch (answer) {
+        switch (Answer(name)) {
         case TImportAnswer::Skip:
             FLines << QStringLiteral("Filename %1 not imported.").arg(name);
             ++FSkipped;
@@ -140,18 +129,7 @@ void TPhotoImport::ImportOne(const QString& source) {
             break;
         case TImportAnswer::Rename: {
             const QString base = BaseName(name);
-            const int number = TNumberedName::ClaimFirstFree(1, [&](int n) {
-                // A bitmap's JPEG gets the conversion's spelling; either spelling is taken
-                // when the other exists, as names match without case.
-                const QString candidate =
-                    FAlbumFolder + QStringLiteral("%1_%2.%3")
-                                       .arg(base, QString::number(n),
-                                            bitmap ? QStringLiteral("jpg") : QStringLiteral("JPG"));
-                const TNumberedName::TClaim claim = TNumberedName::CreateFile(candidate, reason);
-                if (claim == TNumberedName::TClaim::Claimed)
-                    claimed = candidate;
-                return claim;
-            });
+            const int number = ClaimRenamed(base, bitmap, claimed, reason);
             if (number == 0) {
                 Fail(name, reason);
                 return;
@@ -193,6 +171,34 @@ void TPhotoImport::ImportOne(const QString& source) {
         FLines << done;
         ++*doneCount;
     }
+}
+
+TImportAnswer TPhotoImport::Answer(const QString& name) {
+    if (FRemembered)
+        return *FRemembered;
+    FDialogs.SetProgressVisible(false);
+    bool allCases = false;
+    const TImportAnswer answer = FDialogs.AskCollision(name, allCases);
+    if (allCases)
+        FRemembered = answer;
+    FDialogs.SetProgressVisible(true);
+    return answer;
+}
+
+int TPhotoImport::ClaimRenamed(const QString& base, bool bitmap, QString& claimed,
+                               QString& reason) {
+    return TNumberedName::ClaimFirstFree(1, [&](int n) {
+        // A bitmap's JPEG gets the conversion's spelling; either spelling is taken when the
+        // other exists, as names match without case.
+        const QString candidate =
+            FAlbumFolder + QStringLiteral("%1_%2.%3")
+                               .arg(base, QString::number(n),
+                                    bitmap ? QStringLiteral("jpg") : QStringLiteral("JPG"));
+        const TNumberedName::TClaim claim = TNumberedName::CreateFile(candidate, reason);
+        if (claim == TNumberedName::TClaim::Claimed)
+            claimed = candidate;
+        return claim;
+    });
 }
 
 bool TPhotoImport::CopyFile(const QString& source, const QString& target, QString& reason) {

@@ -37,6 +37,11 @@ public:
 private:
     void ImportOne(const QString& source);
     void Fail(const QString& name, const QString& reason);
+    // The remembered answer, or the user's to the collision question.
+    TImportAnswer Answer(const QString& name);
+    // Claims "<base>_<N>.JPG" (".jpg" for a bitmap's JPEG) for the lowest N free in the album;
+    // returns N with claimed set, or 0 with the reason.
+    int ClaimRenamed(const QString& base, bool bitmap, QString& claimed, QString& reason);
     bool CopyFile(const QString& source, const QString& target, QString& reason);
 
     TImportDialogs& FDialogs;
