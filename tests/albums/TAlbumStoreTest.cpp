@@ -271,21 +271,24 @@ TEST_F(TAlbumStoreTest, InstalledIndexNeverReplacesOneThatIsThere) {
     EXPECT_EQ(Index(), mine);
 }
 
-// Folder numbers are found in one pass: a large index gives the same answers as a small one.
-TEST_F(TAlbumStoreTest, TwentyThousandRecordsKeepTheFolderRules) {
+// Folder numbers are found in one pass over the raw records, with the case rule and without
+// counting "Album01701" or "Album+1701" as 1701. (The 20,000-record case runs through
+// kwinto-tool in its tests and in bench/AlbumBench.cpp.)
+TEST_F(TAlbumStoreTest, LargeIndexKeepsTheFolderRules) {
+    constexpr int Count = 3000;
     QByteArray index;
-    index.reserve(20000 * TAlbumRecord::Size);
-    for (int n = 1; n <= 20000; ++n)
+    index.reserve(Count * TAlbumRecord::Size);
+    for (int n = 1; n <= Count; ++n)
         index += Record("Album number " + QByteArray::number(n), "aLbUm" + QByteArray::number(n));
-    index.replace(17000 * TAlbumRecord::Size + 51, 1, QByteArray(1, '\0')); // Album17001 freed
-    index += Record("Odd", "Album017002") + Record("Odder", "Album+17003");
+    index.replace(1700 * TAlbumRecord::Size + 51, 1, QByteArray(1, '\0')); // Album1701 freed
+    index += Record("Odd", "Album01701") + Record("Odder", "Album+1701");
     WriteIndex(index);
-    EXPECT_EQ(FStore.CreateAlbum("First").Folder, "Album17001");
-    EXPECT_EQ(FStore.CreateAlbum("Second").Folder, "Album20001");
-    EXPECT_TRUE(FStore.RenameAlbum("Album number 20000", "Last").Done());
+    EXPECT_EQ(FStore.CreateAlbum("First").Folder, "Album1701");
+    EXPECT_EQ(FStore.CreateAlbum("Second").Folder, "Album3001");
+    EXPECT_TRUE(FStore.RenameAlbum("Album number 3000", "Last").Done());
     EXPECT_TRUE(FStore.DeleteAlbum("Last").Done());
-    EXPECT_EQ(FStore.CreateAlbum("Third").Folder, "Album20000");
-    EXPECT_EQ(Index().size(), 20005 * TAlbumRecord::Size);
+    EXPECT_EQ(FStore.CreateAlbum("Third").Folder, "Album3000");
+    EXPECT_EQ(Index().size(), (Count + 5) * TAlbumRecord::Size);
 }
 
 // Two programs creating albums in one program folder: every album keeps its own record and

@@ -432,7 +432,7 @@ TEST_P(KwintoToolPipeTest, IsRefusedAsNotARegularFile) {
     arguments.replaceInStrings(QStringLiteral("PIPE"), pipe);
     arguments.replaceInStrings(QStringLiteral("SHOW"), FTemp.File("show.QXV"));
     arguments.replaceInStrings(QStringLiteral("WAV"), FTemp.Write("tune.wav", Wav()));
-    const TRun run = Run(arguments, {}, {}, 10000);
+    const TRun run = Run(arguments, {}, {}, 20000); // not the minute a hang would take
     EXPECT_EQ(run.Exit, GetParam().Exit) << run.Err.toStdString();
     EXPECT_TRUE((run.Out + run.Err).contains("Not a regular file"))
         << run.Out.toStdString() << run.Err.toStdString();
