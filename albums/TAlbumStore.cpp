@@ -261,10 +261,18 @@ TAlbumChange TAlbumStore::RenameAlbum(const QString& oldName, const QString& new
     TOpenIndex index(path);
     if (!index.Ok())
         return TAlbumChange::Failure(index.ErrorText);
-    const int n = FindName(index.Bytes, oldName);
+    // Both names in one pass over the records.
+    int n = -1;
+    int other = -1;
+    for (int i = 0; i < RecordCount(index.Bytes) && (n < 0 || other < 0); ++i) {
+        const QString name = RecordAt(index.Bytes, i).Name;
+        if (n < 0 && SameNameIgnoringAsciiCase(name, oldName))
+            n = i;
+        if (other < 0 && SameNameIgnoringAsciiCase(name, newName))
+            other = i;
+    }
     if (n < 0)
         return {TAlbumChange::TResult::NotFound, QString(), QString()};
-    const int other = FindName(index.Bytes, newName);
     if (other >= 0 && other != n)
         return {TAlbumChange::TResult::NameTaken, QString(), QString()};
     QByteArray record = index.Bytes.mid(qsizetype(n) * TAlbumRecord::Size, TAlbumRecord::Size);
