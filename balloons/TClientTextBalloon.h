@@ -1,13 +1,14 @@
 #pragma once
 
 #include "TBalloonModel.h"
+#include "TMemValue.h"
 #include "composer/TPhotoObject.h"
 
+#include <QMenu>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 
-class QMenu;
 class QTimer;
 
 // An object on a photo's inner panel: a control without a background of its own that paints
