@@ -32,6 +32,7 @@ TFPhotoWindow::TFPhotoWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FImageCard);
+    connect(FImageCard, &TClientImageCard::Resized, this, &TFPhotoWindow::ResizePass);
     NormaliseFormFonts(this);
 }
 
@@ -278,11 +279,14 @@ void TFPhotoWindow::SelectNext(int step) {
 }
 
 void TFPhotoWindow::ImageCardResize() {
-    // Repainting refits the card, which resizes it and would call us again.
+    ResizePass(FImageCard->DisplayRect());
+}
+
+void TFPhotoWindow::ResizePass(const QRect& oldPhoto) {
+    // Refitting may resize the card, which would call us again.
     if (FInResizePass)
         return;
     FInResizePass = true;
-    const QRect oldPhoto = FImageCard->DisplayRect();
     FImageCard->Refit();
     const QRect newPhoto = FImageCard->DisplayRect();
     for (const auto& object : FObjects) {
@@ -290,6 +294,9 @@ void TFPhotoWindow::ImageCardResize() {
         control->setGeometry(
             TResizePass::ScaleObject(control->geometry(), oldPhoto, newPhoto, LastSize(), size()));
     }
+    // The handles follow their object.
+    if (FSelectFrame && FSelectedObject && !FObjects.empty())
+        FSelectFrame->Attach(FSelectedObject);
     FLastWidth = width();
     FLastHeight = height();
     FInResizePass = false;

@@ -66,7 +66,8 @@ public:
     void BringSelectedToFront();
     void SendSelectedToBack();
 
-    // Sizes follow the displayed photo, positions the window.
+    // Sizes follow the displayed photo, positions the window. Runs on every resize of the
+    // window and of its card.
     void ImageCardResize();
     QSize LastSize() const { return QSize(FLastWidth, FLastHeight); }
 
@@ -110,6 +111,10 @@ protected:
     bool FWindowModified = false;
 
 private:
+    // The pass with the photo's place before the refit: Qt refits the card when it resizes
+    // it, before the window hears of its own resize.
+    void ResizePass(const QRect& oldPhoto);
+
     // focusDialog: the properties dialog takes the keyboard (to type into the memo at once).
     void Select(TClientTextBalloon* object, bool focusDialog);
     bool ObjectKey(QKeyEvent* event);

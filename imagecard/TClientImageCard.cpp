@@ -475,12 +475,15 @@ void TClientImageCard::showEvent(QShowEvent* event) {
 
 void TClientImageCard::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // Taken before the refit: whoever scales objects with the picture needs the old place.
+    const QRect photoBefore = DisplayRect();
     if (FInnerPanel) {
         FInnerPanel->setGeometry(FBorderSize, FBorderSize, width() - 2 * FBorderSize,
                                  height() - 2 * FBorderSize);
         FSelectionSurface->setGeometry(FInnerPanel->rect());
     }
     Refit();
+    emit Resized(photoBefore);
 }
 
 void TClientImageCard::changeEvent(QEvent* event) {

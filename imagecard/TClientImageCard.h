@@ -139,6 +139,9 @@ signals:
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
     // A thumbnail or load finished (picture shown or error state reached).
     void Loaded();
+    // The card changed size and has refitted its picture; photoBefore is where the picture
+    // was shown before that refit (empty without one).
+    void Resized(QRect photoBefore);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -606,6 +606,9 @@ void TFMain::UpdateActions() {
     FActions->UpdateEnabled(state);
     if (!photoWindow && TOptionsDialog::GlobalVisible())
         TOptionsDialog::HideGlobal();
+    // An empty drop-down opened once is never shown again by Qt's xcb menus: without tabs
+    // the Window menu has nothing to offer and stays closed.
+    FActions->mnuWindow->menuAction()->setEnabled(TabCount() > 0);
     if (auto* window = qobject_cast<TFPhotoWindow*>(ActiveForm())) {
         SetStatusText(1, window->IsModified() ? QStringLiteral("Modified") : QString());
         SetStatusText(3, window->ImageCard()->OutOfPhoto()
