@@ -3,6 +3,7 @@
 #include "balloons/TBalloonPainter.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QScrollArea>
 #include <QToolButton>
@@ -12,25 +13,33 @@ namespace {
 
 constexpr int GlyphSize = 28;
 
-// A balloon of the kind drawn small, as the button's glyph, by the routine that draws it on
-// the photo.
+// A balloon of the kind, drawn at twice the size by the routine that draws it on the photo
+// and smoothed down to the glyph.
 QIcon BalloonGlyph(TBalloonType type, TBalloonFocus focus, const QString& text) {
-    QPixmap pixmap(GlyphSize, GlyphSize);
-    pixmap.fill(Qt::transparent);
+    constexpr int scale = 2;
+    QImage image(GlyphSize * scale, GlyphSize * scale, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     TBalloonModel model;
     model.SetBalloonFocus(bfNone);
     model.SetBalloonType(type);
-    model.SetBalloonFocusSize(type == btText ? 0 : 6);
-    model.SetCornerDegree(10);
-    model.SetBounds(QRect(0, 0, type == btText ? GlyphSize - 2 : GlyphSize - 8, GlyphSize - 10));
+    model.SetBalloonFocusSize(type == btText ? 0 : 10);
+    model.SetCornerDegree(24);
+    model.SetLineWidth(3);
+    const int body = GlyphSize * scale - (type == btText ? 4 : 14);
+    model.SetBounds(QRect(0, 0, body, type == btText ? body : body * 3 / 4));
     model.SetBalloonFocus(focus);
+    model.SetBalloonColor(Qt::white);
     model.SetTransparent(type == btText);
     model.SetText(text);
-    QPainter painter(&pixmap);
+    QPainter painter(&image);
     TMemValue cache;
     TBalloonPainter::PrepareScreen(painter, model);
-    TBalloonPainter::Paint(painter, QRect(QPoint(1, 2), model.Bounds().size()), model, cache);
-    return QIcon(pixmap);
+    const QSize size = model.Bounds().size();
+    const QPoint at((image.width() - size.width()) / 2, (image.height() - size.height()) / 2);
+    TBalloonPainter::Paint(painter, QRect(at, size), model, cache);
+    painter.end();
+    return QIcon(QPixmap::fromImage(
+        image.scaled(GlyphSize, GlyphSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 QIcon DeleteGlyph() {
@@ -129,8 +138,12 @@ QToolButton* TFEditOptionsDialog::AddButton(QWidget* box, QAction* action, const
     // A plain button: an action-bound one would take the action's caption.
     connect(button, &QToolButton::clicked, action, &QAction::trigger);
     connect(action, &QAction::enabledChanged, button, &QToolButton::setEnabled);
+    // The caption must fit the button: a long one gets a smaller font.
     QFont small = button->font();
     small.setPointSizeF(small.pointSizeF() * 0.8);
+    while (QFontMetrics(small).horizontalAdvance(caption) > ButtonSize - 4 &&
+           small.pointSizeF() > 5)
+        small.setPointSizeF(small.pointSizeF() - 0.5);
     button->setFont(small);
     return button;
 }

@@ -77,7 +77,7 @@ TOptionsDialog::TOptionsDialog(QWidget* parent)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(Pages);
     NormaliseFormFonts(this);
-    resize(sizeHint().expandedTo(QSize(209, 253)));
+    resize(minimumSizeHint().expandedTo(QSize(209, 253)));
     // Keys of the whole dialog pass the Delete check first.
     memo->installEventFilter(this);
     Load(nullptr);
@@ -117,6 +117,7 @@ QWidget* TOptionsDialog::CreateTextPage() {
     memo = new QPlainTextEdit(group);
     memo->setObjectName(QStringLiteral("memo"));
     memo->setMinimumSize(169, 89);
+    memo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     memo->setTabChangesFocus(true);
     btnFont = new QPushButton(QStringLiteral("Font"), group);
     btnFont->setObjectName(QStringLiteral("btnFont"));
@@ -251,8 +252,8 @@ void TOptionsDialog::ShowObject(TClientTextBalloon* object, THICSelectWindow* fr
     FCard = card;
     FOnDelete = std::move(onDelete);
     Load(object);
+    // Always on top: showing is enough.
     show();
-    raise();
     if (focusMemo && memo->isEnabled()) {
         activateWindow();
         memo->setFocus();
