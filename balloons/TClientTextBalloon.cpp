@@ -99,11 +99,9 @@ void TClientTextBalloon::SetText(const QString& text) {
 }
 
 void TClientTextBalloon::SetFont(const TBalloonFont& font) {
-    if (!FModel.SetFont(font))
-        return;
-    // Another face wraps differently: the next paint lays the text out again.
-    MarkLayoutDirty();
-    SetModified(true);
+    // Another face wraps differently: the layout cache knows the font it was made with.
+    if (FModel.SetFont(font))
+        SetModified(true);
 }
 
 void TClientTextBalloon::SetBalloonType(TBalloonType type) {

@@ -84,6 +84,13 @@ TEST_F(OptionsDialog, MemoWritesTheText) {
     EXPECT_EQ(Dialog().memo->toPlainText(), QString());
     EXPECT_EQ(balloon->Text(), QStringLiteral("Wow"));
     EXPECT_EQ(other->Text(), QString());
+    // Selecting a balloon again keeps the repaint its last typed character waits for.
+    FWindow.SelectObject(balloon);
+    Dialog().memo->moveCursor(QTextCursor::End);
+    Dialog().memo->insertPlainText(QStringLiteral("!"));
+    ASSERT_TRUE(balloon->TextRepaintPending());
+    FWindow.SelectObject(balloon);
+    EXPECT_TRUE(balloon->TextRepaintPending());
 }
 
 TEST_F(OptionsDialog, FillColourMakesATransparentBalloonOpaque) {
