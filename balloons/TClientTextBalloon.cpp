@@ -3,6 +3,7 @@
 #include "TBalloonPainter.h"
 #include "TObjectPlacement.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -218,6 +219,10 @@ void TClientTextBalloon::mouseReleaseEvent(QMouseEvent* event) {
         FOnMouseUp(this, event->button(), event->modifiers(), at);
     if (self && click && FOnClick)
         FOnClick(this);
+}
+
+void TClientTextBalloon::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
 }
 
 void TClientTextBalloon::keyPressEvent(QKeyEvent* event) {

@@ -133,6 +133,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The right-button press opened the object's own menu: the photo's must not follow.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     const int FId;

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -155,7 +156,12 @@ QWidget* TOptionsDialog::CreateShapePage() {
     tbShape->setTickPosition(QSlider::TicksBelow);
     auto* inner = new QVBoxLayout(group);
     inner->addWidget(new QLabel(QStringLiteral("Direction :"), group));
-    inner->addLayout(grid);
+    // The nine buttons together, as one compass.
+    auto* centred = new QHBoxLayout;
+    centred->addStretch();
+    centred->addLayout(grid);
+    centred->addStretch();
+    inner->addLayout(centred);
     inner->addWidget(new QLabel(QStringLiteral("Shape:"), group));
     inner->addWidget(tbShape);
     auto* layout = new QVBoxLayout(page);

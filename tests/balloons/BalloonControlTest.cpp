@@ -1,6 +1,7 @@
 #include "balloons/TTextBaloon.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -100,6 +101,11 @@ TEST_F(BalloonControl, RightButtonSelectsThenOpensThePopupWithoutDragging) {
     EXPECT_EQ(FReleases, QList<Qt::MouseButton>{Qt::RightButton});
     EXPECT_TRUE(menu.isVisible());
     EXPECT_FALSE(FBalloon->MouseIsDown());
+    // The photo's own menu must not open over the balloon's.
+    QContextMenuEvent context(QContextMenuEvent::Mouse, QPoint(50, 50), QPoint(150, 150));
+    context.ignore();
+    QApplication::sendEvent(FBalloon, &context);
+    EXPECT_TRUE(context.isAccepted());
     Send(FBalloon, QEvent::MouseMove, QPoint(250, 250), Qt::RightButton);
     Send(FBalloon, QEvent::MouseButtonRelease, QPoint(250, 250), Qt::RightButton);
     EXPECT_EQ(FBalloon->pos(), QPoint(100, 100));
