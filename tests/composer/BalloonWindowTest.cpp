@@ -270,6 +270,16 @@ TEST_F(BalloonWindow, KeysNudgeDeleteAndStepThroughObjects) {
     EXPECT_EQ(FWindow.Object(0), second);
 }
 
+TEST_F(BalloonWindow, ResizingTheWindowTakesTheHandlesAlong) {
+    TTextBaloon* balloon = FWindow.AddBalloon(btText);
+    const QRect before = balloon->geometry();
+    FWindow.resize(900, 600);
+    ASSERT_NE(balloon->geometry(), before);
+    EXPECT_EQ(FWindow.SelectFrame()->Handle(1)->pos(), balloon->pos() - QPoint(7, 7));
+    EXPECT_EQ(FWindow.SelectFrame()->Handle(5)->pos(),
+              balloon->geometry().bottomRight() - QPoint(1, 1));
+}
+
 TEST_F(BalloonWindow, RenderHidesHandlesAndGuidesAndBringsThemBack) {
     TTextBaloon* balloon = FWindow.AddBalloon(btText);
     FWindow.BeginRender();
