@@ -5,6 +5,7 @@
 #include "balloons/TTextBaloon.h"
 #include "common/CommonForms.h"
 #include "common/ModalRunner.h"
+#include "common/TFormPosition.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -59,6 +60,9 @@ const TDirection Directions[9] = {
 QColor AskColor(QWidget* parent, const QColor& initial) {
     QColorDialog dialog(initial, parent);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
+    // Over this tool window at the screen's edge it would hang off the screen.
+    dialog.adjustSize();
+    TFormPosition::CentreOnScreen(dialog);
     if (RunModal(dialog) != QDialog::Accepted)
         return QColor();
     return dialog.selectedColor();
@@ -308,6 +312,8 @@ void TOptionsDialog::btnFontClick() {
         return;
     TFontChoiceDialog dialog(this);
     dialog.SetBalloonFont(FObject->Font());
+    dialog.adjustSize();
+    TFormPosition::CentreOnScreen(dialog);
     if (RunModal(dialog) != QDialog::Accepted || !FObject)
         return;
     FObject->SetFont(dialog.BalloonFont());
@@ -358,6 +364,8 @@ void TOptionsDialog::EditText() {
     dialog.setWindowTitle(QStringLiteral("Text"));
     dialog.setLabelText(QStringLiteral("Enter text"));
     dialog.setTextValue(FObject->Text());
+    dialog.adjustSize();
+    TFormPosition::CentreOnScreen(dialog);
     if (RunModal(dialog) != QDialog::Accepted || !FObject)
         return;
     Pages->setCurrentIndex(0);
