@@ -27,6 +27,8 @@ public:
     TSlideshowController(TSlideshowView& view, bool screensaverMode, TClock clock = {});
 
     bool ScreensaverMode() const { return FScreensaverMode; }
+    // Set once at start, before anything plays; fixed for the life of the process.
+    void SetScreensaverMode(bool on) { FScreensaverMode = on; }
     int DisplayTime() const { return FDisplayTime; }
     void SetDisplayTime(int seconds);
     // A slideshow is open (navigation and play are possible).

@@ -2,7 +2,7 @@
 #include "common/PathRoutines.h"
 #include "common/ProgramValues.h"
 #include "common/TMessageDialog.h"
-#include "mainwindow/TCloseOnSignal.h"
+#include "common/TCloseOnSignal.h"
 #include "mainwindow/TFHelpWindow.h"
 #include "mainwindow/TFMain.h"
 #include "mainwindow/TFSplash.h"

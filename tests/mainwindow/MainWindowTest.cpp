@@ -3,7 +3,7 @@
 #include "common/ProgramValues.h"
 #include "composer/TFImageEditor.h"
 #include "imagecard/TImageCard.h"
-#include "mainwindow/TCloseOnSignal.h"
+#include "common/TCloseOnSignal.h"
 #include "mainwindow/TFHelpWindow.h"
 #include "mainwindow/TFMain.h"
 #include "mainwindow/TFSplash.h"
