@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QScreen>
 #include <QWindow>
 
 namespace {
@@ -44,6 +45,8 @@ int RunShow(quint64 window) {
         show.resize(*size);
         show.show();
     } else {
+        if (const QScreen* screen = QApplication::primaryScreen())
+            show.setGeometry(screen->geometry()); // also without a window manager
         show.showFullScreen();
         show.activateWindow();
     }

@@ -76,9 +76,9 @@ void TScrnFrm::changeEvent(QEvent* event) {
     if (event->type() != QEvent::ActivationChange || !isActiveWindow() || FEmbedded)
         return;
     if (!isFullScreen()) {
-        showFullScreen();
         if (const QScreen* shown = screen())
             setGeometry(shown->geometry()); // also without a window manager
+        showFullScreen();
     }
     ReadFileList();
     tmrTick->start();

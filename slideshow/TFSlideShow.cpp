@@ -530,10 +530,11 @@ void TFSlideShow::ApplyFullScreen(bool fullScreen) {
     if (FEmbedWindow != 0 || !isVisible())
         return;
     if (fullScreen) {
-        showFullScreen();
-        // Without a window manager nothing else would size the window to the screen.
+        // Sized first: without a window manager nothing else would size it to the screen,
+        // and a resize after would take back the full-screen state.
         if (const QScreen* screen = this->screen())
             setGeometry(screen->geometry());
+        showFullScreen();
     } else {
         showMaximized();
     }
