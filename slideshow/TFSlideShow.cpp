@@ -395,6 +395,9 @@ void TFSlideShow::changeEvent(QEvent* event) {
 }
 
 bool TFSlideShow::eventFilter(QObject* watched, QEvent* event) {
+    // The top panel is laid out again when it comes back after a show.
+    if (watched == TopPanel && event->type() == QEvent::Resize)
+        CentreButtonGroup();
     // The window sees keys before its controls, but not those of a dialog it shows.
     if (event->type() != QEvent::KeyPress || QApplication::activeModalWidget() != nullptr)
         return QMainWindow::eventFilter(watched, event);
