@@ -246,6 +246,7 @@ void TFSlideShow::Start(const TPlayerArguments& arguments) {
             statusBar()->hide();
             TopPanel->hide();
             resize(*size);
+            show();
         }
     }
 }
