@@ -71,10 +71,10 @@ TEST_F(PlayerStandIns, FileTypeIsInstalledOnceAndAgainOnlyWhenItChanges) {
     const QString package = TFileTypeAssociation::MimePackagePath(type);
     const QString applications = FHome.File(QStringLiteral("data/applications"));
     EXPECT_EQ(commands.Calls(),
-              (QList<QStringList>{
-                  {"xdg-mime", "install", "--mode", "user", package},
-                  {"xdg-mime", "default", "tolvar-slydra.desktop", "application/x-tolvar-slideshow"},
-                  {"update-desktop-database", applications}}));
+              (QList<QStringList>{{"xdg-mime", "install", "--mode", "user", package},
+                                  {"xdg-mime", "default", "tolvar-slydra.desktop",
+                                   "application/x-tolvar-slideshow"},
+                                  {"update-desktop-database", applications}}));
     EXPECT_TRUE(QFile(package).exists());
     EXPECT_TRUE(FHome.Read(QStringLiteral("data/applications/tolvar-slydra.desktop"))
                     .contains("Exec=\"/opt/Tolvar software/Slydra/slydra\" %f\n"));

@@ -3,7 +3,9 @@
 #include "slideshow/TSoundPictureList.h"
 
 #include "PlayerFixtures.h"
+#include "common/TButtonPanel.h"
 #include "imagecard/TClientImageCard.h"
+#include "support/TFileSizeLimit.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -85,6 +87,41 @@ TEST_F(TPictureListScrollerTest, PicturesThatCannotBeShownAreReportedByNameAndLe
     EXPECT_TRUE(Near(Shown(), Qt::red));
 }
 
+TEST_F(TPictureListScrollerTest, APictureCutShortByAFullDiskLeavesNoPartOfItBehind) {
+    QImage photo = TestPictures::PhotoLike(400, 300);
+    Bind(Container(FTemp, QStringLiteral("show.QXV"),
+                   {{"photo.jpg", TestPictures::JpegBytes(photo)}}));
+    QSignalSpy failed(&FScroller, &TPictureListScroller::PictureFailed);
+    {
+        TFileSizeLimit full(1000);
+        FScroller.SetImageIndex(0);
+    }
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed[0][0].toString(), "photo.jpg");
+    EXPECT_EQ(FilesIn(FExtract.Path()), QStringList());
+}
+
+TEST_F(TPictureListScrollerTest, ADamagedSoundIsReportedAndItsPictureStillShows) {
+    const QString path = RedGreenBlue(FTemp);
+    TSoundPictureList writer;
+    writer.SetFileName(path);
+    writer.AddSound(FTemp.Write(QStringLiteral("sources/tune.wav"), QByteArray(4000, 'w')), 2);
+    {
+        QFile file(path); // the sound, written last, now ends outside the file
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(file.size() - 1000));
+    }
+    Bind(path);
+    QSignalSpy sound(&FScroller, &TPictureListScroller::SoundFailed);
+    QSignalSpy failed(&FScroller, &TPictureListScroller::PictureFailed);
+    FScroller.SetImageIndex(1);
+    EXPECT_TRUE(Near(Shown(), Qt::green));
+    EXPECT_EQ(failed.count(), 0);
+    ASSERT_EQ(sound.count(), 1);
+    EXPECT_TRUE(sound[0][1].toString().contains("damaged")) << sound[0][1].toString().toStdString();
+    EXPECT_EQ(FilesIn(FExtract.Path()), QStringList());
+}
+
 TEST_F(TPictureListScrollerTest, ASoundThatIsNoWaveIsReportedAndThePictureStillShows) {
     const QString path = RedGreenBlue(FTemp);
     TSoundPictureList writer;
@@ -109,6 +146,23 @@ TEST_F(TPictureListScrollerTest, RefreshAfterBindingAShorterListShowsItsFirstPic
     FScroller.Refresh();
     EXPECT_TRUE(Near(Shown(), Qt::yellow));
     FScroller.SetPictureList(nullptr);
+}
+
+TEST(TClientImageScrollerTest, RefreshAfterTheListShrankStaysInsideIt) {
+    TTempFolder folder;
+    const QStringList files{folder.Write(QStringLiteral("a.jpg"), ColourJpeg(Qt::red)),
+                            folder.Write(QStringLiteral("b.jpg"), ColourJpeg(Qt::green)),
+                            folder.Write(QStringLiteral("c.jpg"), ColourJpeg(Qt::blue))};
+    TClientImageScroller scroller;
+    scroller.resize(300, 200);
+    scroller.show();
+    scroller.SetFilenames(files);
+    scroller.SetImageIndex(2);
+    EXPECT_EQ(scroller.Card()->Filename(), files[2]);
+    scroller.SetFilenames({files[0]});
+    scroller.Refresh(); // index 1 is ignored, index 2 is past the list: nothing is shown anew
+    EXPECT_EQ(scroller.Card()->Filename(), files[2]);
+    EXPECT_FALSE(scroller.NextButton()->isEnabled());
 }
 
 TEST(TExtractFolderTest, FolderIsPrivateAndGoesWithEverythingInIt) {
