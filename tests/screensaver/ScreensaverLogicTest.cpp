@@ -29,6 +29,8 @@ TEST(SplitFileList, QuoteRules) {
          R"(/p/a.jpg" /p/b.jpg /p/c.jpg ")",
          {"/p/a.jpg", "/p/b.jpg", "/p/c.jpg", ""}},
         {"empty value", "", {""}},
+        {"a NUL ends the text; a comma right before it adds an empty item",
+         QStringLiteral("/p/a.jpg\",") + QChar(0) + QStringLiteral("/p/b.jpg"), {"/p/a.jpg", ""}},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(SplitFileList(c.Value), c.Expected) << c.Name;
@@ -46,6 +48,8 @@ TEST(FitToScreen, ShrinksByHundredthsUntilItFits) {
     EXPECT_EQ(FitToScreen({4000, 3000}, {1024, 768}), QSize(1015, 752));
     EXPECT_EQ(FitToScreen({800, 600}, {1024, 768}), QSize(800, 600));
     EXPECT_EQ(FitToScreen({1025, 10}, {1024, 768}), QSize(1014, 9));
+    // 1000 x 0.99 is 990 in extended precision (a double gives 989).
+    EXPECT_EQ(FitToScreen({1000, 1000}, {990, 990}), QSize(990, 990));
     // No bound to reach: ends instead of looping for ever.
     EXPECT_EQ(FitToScreen({800, 600}, {0, 0}), QSize(0, 0));
     EXPECT_EQ(FitToScreen({800, 600}, {-5, 768}), QSize(0, 0));
