@@ -30,7 +30,8 @@ TEST(SplitFileList, QuoteRules) {
          {"/p/a.jpg", "/p/b.jpg", "/p/c.jpg", ""}},
         {"empty value", "", {""}},
         {"a NUL ends the text; a comma right before it adds an empty item",
-         QStringLiteral("/p/a.jpg\",") + QChar(0) + QStringLiteral("/p/b.jpg"), {"/p/a.jpg", ""}},
+         QStringLiteral("/p/a.jpg\",") + QChar(0) + QStringLiteral("/p/b.jpg"),
+         {"/p/a.jpg", ""}},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(SplitFileList(c.Value), c.Expected) << c.Name;
