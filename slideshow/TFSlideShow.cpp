@@ -216,12 +216,11 @@ void TFSlideShow::resizeEvent(QResizeEvent* event) {
 
 void TFSlideShow::Start(const TPlayerArguments& arguments) {
     FEmbedWindow = arguments.Window;
+    // Found by the screensaver, which then starts no second player.
+    FPresence = std::make_unique<TWindowPresence>(QStringLiteral("TFSlideShow"));
     if (arguments.ScreensaverMode) {
         FController.SetScreensaverMode(true);
         ShowCursor(false);
-    } else {
-        // Found by the screensaver, which then starts no second player.
-        FPresence = std::make_unique<TWindowPresence>(QStringLiteral("TFSlideShow"));
     }
     if (arguments.Container.isEmpty()) {
         RegisterSlideshowFileType(FSetup.PlayerFolder, QFileInfo(FSetup.ProgramPath).fileName());
@@ -383,8 +382,10 @@ void TFSlideShow::closeEvent(QCloseEvent* event) {
 void TFSlideShow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     CentreButtonGroup();
-    // An embedded screensaver window is never activated: it starts when shown.
-    if (FController.ScreensaverMode() && FEmbedWindow != 0 && !FPlayStarted)
+    // A screensaver show starts 100 ms after the window is activated; one inside another
+    // program's window, or on a desktop without a window manager, is never activated, so
+    // being shown starts it as well.
+    if (FController.ScreensaverMode() && !FPlayStarted)
         Timer2->start();
 }
 

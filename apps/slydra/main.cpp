@@ -28,7 +28,9 @@ int main(int argc, char** argv) {
     TFSlideShow window(setup);
     TCloseOnSignal closeOnSignal(&window);
     window.Start(arguments);
-    if (arguments.Window == 0)
+    if (arguments.Window == 0) {
         window.showMaximized();
+        window.activateWindow();
+    }
     return app.exec();
 }

@@ -4,7 +4,8 @@
 #   XSCREENSAVER_WINDOW in decimal) it draws the configured photo into a window this test
 #   made, and ends within 3 seconds of SIGTERM.
 # - XSCREENSAVER_WINDOW alone still opens the configuration window; a key closes it.
-# - With a slideshow configured it hands the window to slydra, which ends with it.
+# - With a slideshow configured it hands the window to slydra, which ends with it; "/S" starts
+#   slydra in its screensaver mode (once), which a mouse move ends.
 # - The ~/.xscreensaver entry the programs write makes the real xscreensaver run it.
 #
 #   velmorax_e2e.sh VELMORAX SLYDRA KWINTO_TOOL SCREENGRAB WINDOWHOST SET_SCREENSAVER
@@ -88,6 +89,18 @@ printf '[Screensaver]\nProgram=%s\nFilename=%s\n' "$program/slydra" "$work/Blue.
 run_embedded 4-slideshow blue "$program/velmorax" --window-id "$host"
 wait_for 5 bash -c "! pgrep -x slydra -P $$ >/dev/null && ! pgrep -f '^$program/slydra' >/dev/null" ||
     fail "the player outlived the screensaver"
+
+# "/S" with a slideshow: the player starts full screen in screensaver mode and velmorax ends;
+# a second "/S" while the player runs starts no second player; a mouse move ends the show.
+xdotool mousemove 10 10
+"$program/velmorax" /S >"$work/handover.log" 2>&1 || fail "/S with a slideshow failed"
+wait_for 10 pgrep -f "^$program/slydra $work/Blue.QXV S\$" >/dev/null || fail "/S did not start the player"
+wait_for 10 shows "$grab" "$work/5-player-screensaver.png" 640 420 blue || fail "the player shows no slideshow"
+colour_is "$work/5-player-screensaver.png" 20 20 black || fail "the player's screensaver is not black"
+"$program/velmorax" /S >>"$work/handover.log" 2>&1
+[ "$(pgrep -cf "^$program/slydra ")" -eq 1 ] || fail "a second player was started"
+xdotool mousemove 200 200
+wait_for 10 bash -c "! pgrep -f '^$program/slydra ' >/dev/null" || fail "a mouse move did not end the player"
 printf '[Config]\nFiles="%s"\n' "$work/pictures/red.bmp" >"$config"
 
 # The real xscreensaver, as an unprivileged user, with the entry the programs write.
@@ -101,7 +114,7 @@ pids+=($!)
 wait_for 10 as_user xscreensaver-command -version >/dev/null 2>&1 || fail "xscreensaver did not start"
 as_user xscreensaver-command -activate >/dev/null 2>&1
 wait_for 15 pgrep -f "^$program/velmorax --root" >/dev/null || fail "xscreensaver did not run velmorax"
-wait_for 10 shows "$grab" "$work/5-xscreensaver.png" 640 400 red || fail "nothing drawn under xscreensaver"
+wait_for 10 shows "$grab" "$work/6-xscreensaver.png" 640 400 red || fail "nothing drawn under xscreensaver"
 as_user xscreensaver-command -exit >/dev/null 2>&1 || true
 wait_for 10 bash -c "! pgrep -f '^$program/velmorax' >/dev/null" || fail "velmorax outlived xscreensaver"
 echo "PASS"
