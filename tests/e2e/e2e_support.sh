@@ -36,41 +36,9 @@ open(path, "wb").write(header + info + pixels)
 PY
 }
 
-# pixel PNG X Y: "R G B" of a pixel of a PNG that screengrab wrote.
+# pixel PNG X Y: "R G B" of a pixel of a screenshot (pixelat beside screengrab).
 pixel() {
-    /usr/bin/python3 - "$@" <<'PY'
-import struct, sys, zlib
-data = open(sys.argv[1], "rb").read()
-x, y = int(sys.argv[2]), int(sys.argv[3])
-pos, idat, w = 8, b"", 0
-while pos < len(data):
-    length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-    body = data[pos + 8:pos + 8 + length]
-    if kind == b"IHDR":
-        w, h, depth, colour = struct.unpack(">IIBB", body[:10])
-        bpp = {2: 3, 6: 4}[colour]
-    elif kind == b"IDAT":
-        idat += body
-    pos += 12 + length
-raw = zlib.decompress(idat)
-stride = w * bpp
-prev = bytearray(stride)
-for row in range(y + 1):
-    start = row * (stride + 1)
-    f, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
-    for i in range(stride):
-        a = line[i - bpp] if i >= bpp else 0
-        b, c = prev[i], (prev[i - bpp] if i >= bpp else 0)
-        if f == 1: line[i] = (line[i] + a) & 255
-        elif f == 2: line[i] = (line[i] + b) & 255
-        elif f == 3: line[i] = (line[i] + (a + b) // 2) & 255
-        elif f == 4:
-            p = a + b - c
-            pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-            line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-    prev = line
-print(*prev[x * bpp:x * bpp + 3])
-PY
+    QT_QPA_PLATFORM=offscreen "$(dirname "$grab")/pixelat" "$@" 2>/dev/null
 }
 
 # colour_is PNG X Y NAME: the pixel is near black, red, green, blue or magenta.
@@ -87,7 +55,7 @@ colour_is() {
     esac
 }
 
-# shows SCREENGRAB OUT X Y COLOUR [WINDOW]: grabs the screen (or a window) and tests a pixel.
+# shows SCREENGRAB OUT X Y COLOUR [WINDOW]; the scripts keep screengrab's path in $grab.: grabs the screen (or a window) and tests a pixel.
 shows() {
     "$1" "$2" ${6:+"$6"} >/dev/null 2>&1 && colour_is "$2" "$3" "$4" "$5"
 }
