@@ -68,14 +68,20 @@ measure() {
     cx=$((wx + ww / 2))
     cy=$((wy + wh / 2 + 20))
 }
+# picture_is SHOT COLOUR: the middle of the picture area shows that colour; measured anew each
+# time, since a window may still take its final size after it appears.
+picture_is() {
+    measure
+    shows "$grab" "$work/$1" "$cx" "$cy" "$2"
+}
 start_slydra "$show"
-wait_for 10 shows "$grab" "$work/1-first.png" "$cx" "$cy" red || fail "picture 1 not shown"
+wait_for 10 picture_is 1-first.png red || fail "picture 1 not shown"
 xdotool key --window "$window" Right
-wait_for 10 shows "$grab" "$work/2-right.png" "$cx" "$cy" green || fail "Right did not show picture 2"
+wait_for 10 picture_is 2-right.png green || fail "Right did not show picture 2"
 xdotool key --window "$window" End
-wait_for 10 shows "$grab" "$work/3-end.png" "$cx" "$cy" blue || fail "End did not show picture 3"
+wait_for 10 picture_is 3-end.png blue || fail "End did not show picture 3"
 xdotool key --window "$window" Home
-wait_for 10 shows "$grab" "$work/4-home.png" "$cx" "$cy" red || fail "Home did not show picture 1"
+wait_for 10 picture_is 4-home.png red || fail "Home did not show picture 1"
 [ -z "$(ls -A "$work/tmp/tolvar"/slydra-*/ 2>/dev/null)" ] || fail "extracted pictures left behind"
 
 # Play: the small play button above the picture, centred in the window.
@@ -103,7 +109,7 @@ ls -d "$work/tmp/tolvar/slydra-$crashed-"* >/dev/null 2>&1 || fail "expected the
 
 # A new player clears what the killed one left, and ends normally on SIGTERM.
 start_slydra "$show"
-wait_for 10 shows "$grab" "$work/7-again.png" "$cx" "$cy" red || fail "restart shows no picture"
+wait_for 10 picture_is 7-again.png red || fail "restart shows no picture"
 ! ls -d "$work/tmp/tolvar/slydra-$crashed-"* >/dev/null 2>&1 || fail "the crashed player's folder stayed"
 kill -TERM "$slydra_pid"
 status=0
