@@ -35,6 +35,9 @@ fail() {
     exit 1
 }
 source "$here/e2e_support.sh"
+# The program ends within 3 s of SIGTERM; a sanitizer build also scans for leaks on its way out.
+end_limit=3
+if ldd "$velmorax_built" | grep -q libasan; then end_limit=15; fi
 
 # Both programs in a program folder of their own, readable by the unprivileged user that
 # runs xscreensaver below (it refuses to start screensavers as root).
@@ -70,7 +73,8 @@ run_embedded() {
         fail "$name: no $colour photo in the given window"
     colour_is "$work/$name.png" 5 5 black || fail "$name: the window is not drawn over"
     kill -TERM "$pid"
-    timeout 3 tail --pid="$pid" -f /dev/null || fail "$name: still running 3 s after SIGTERM"
+    timeout "$end_limit" tail --pid="$pid" -f /dev/null ||
+        fail "$name: still running $end_limit s after SIGTERM"
 }
 run_embedded 1-window-id red "$program/velmorax" --window-id "$host"
 run_embedded 2-root red env XSCREENSAVER_WINDOW=$((host)) "$program/velmorax" --root
