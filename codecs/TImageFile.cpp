@@ -55,6 +55,15 @@ QImage TImageFile::LoadWithAlpha(const QString& path) {
     return LoadAs(path, TPngDecoder::TAlpha::Keep);
 }
 
+QImage TImageFile::LoadAtLeast(const QString& path, QSize atLeast) {
+    if (KindOf(path) != TKind::Jpeg)
+        return Load(path);
+    TJpegDecoder decoder;
+    return decoder
+        .DecodeAtLeast(CodecFiles::ReadAll(path), path, atLeast, TJpegDecoder::TOutput::Rgb32)
+        .Image;
+}
+
 QSize TImageFile::ReadSize(const QString& path) {
     const TKind kind = KindOf(path);
     if (kind == TKind::Unknown)

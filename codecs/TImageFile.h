@@ -15,6 +15,9 @@ public:
     static QImage Load(const QString& path);
     // Same, but PNG transparency is kept (QImage::Format_ARGB32) where the file has it.
     static QImage LoadWithAlpha(const QString& path);
+    // For showing only: a JPEG decoded at the smallest IDCT scale that still covers atLeast
+    // (QImage::Format_RGB32); other kinds as Load. Throws EImageError.
+    static QImage LoadAtLeast(const QString& path, QSize atLeast);
     // Size as stored, from the header only. Throws EImageError.
     static QSize ReadSize(const QString& path);
     // Saves by extension: JPEG at the given quality, BMP 24-bit. PNG output is not needed by

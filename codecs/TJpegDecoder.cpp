@@ -6,6 +6,7 @@
 #include "TPictureLimits.h"
 #include "TPixelBufferPool.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -22,7 +23,7 @@ struct TJpegDecoder::TState {
 
 namespace {
 
-enum class TMode { Full, Eighth };
+enum class TMode { Full, Eighth, Reduced };
 
 // The libjpeg sequences. Each returns false after a libjpeg error (message in the error
 // manager); nothing with a destructor lives in these frames, so the longjmp is safe.
@@ -36,14 +37,26 @@ bool ReadHeader(j_decompress_ptr cinfo, TJpegErrorManager& errors, const QByteAr
     return true;
 }
 
+// The smallest scale n/8 (libjpeg's IDCT scaling) at which the picture still covers atLeast.
+unsigned ReducedScale(j_decompress_ptr cinfo, QSize atLeast) {
+    for (unsigned n = 1; n < 8; ++n) {
+        const unsigned long w = (cinfo->image_width * n + 7) / 8;
+        const unsigned long h = (cinfo->image_height * n + 7) / 8;
+        if (w >= unsigned(std::max(atLeast.width(), 1)) &&
+            h >= unsigned(std::max(atLeast.height(), 1)))
+            return n;
+    }
+    return 8;
+}
+
 bool PrepareOutput(j_decompress_ptr cinfo, TJpegErrorManager& errors, TMode mode,
-                   J_COLOR_SPACE outSpace) {
+                   J_COLOR_SPACE outSpace, QSize atLeast) {
     if (setjmp(errors.Jump))
         return false;
     cinfo->out_color_space = outSpace;
-    if (mode == TMode::Full) {
-        cinfo->scale_num = 1;
-        cinfo->scale_denom = 1;
+    if (mode != TMode::Eighth) {
+        cinfo->scale_num = mode == TMode::Reduced ? ReducedScale(cinfo, atLeast) : 1;
+        cinfo->scale_denom = mode == TMode::Reduced ? 8 : 1;
         cinfo->dct_method = JDCT_ISLOW;
         cinfo->do_fancy_upsampling = TRUE;
     } else {
@@ -139,7 +152,8 @@ struct TDecoded {
 // next picture (jpeg_abort_decompress) and throws after libjpeg has returned.
 TDecoded Run(jpeg_decompress_struct& info, TJpegErrorManager& errors, TPixelBufferPool& pool,
              std::vector<JSAMPROW>& rows, std::vector<JSAMPLE>& cmykRow, const QByteArray& data,
-             const QString& sourceName, TMode mode, TJpegDecoder::TOutput output) {
+             const QString& sourceName, TMode mode, TJpegDecoder::TOutput output,
+             QSize atLeast = QSize()) {
     errors.Reset();
     struct TAbortOnExit {
         j_decompress_ptr Info;
@@ -157,7 +171,7 @@ TDecoded Run(jpeg_decompress_struct& info, TJpegErrorManager& errors, TPixelBuff
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     const bool rgb32 = output == TJpegDecoder::TOutput::Rgb32;
     const J_COLOR_SPACE outSpace = cmyk ? JCS_CMYK : (rgb32 ? JCS_EXT_BGRX : JCS_EXT_BGR);
-    if (!PrepareOutput(&info, errors, mode, outSpace))
+    if (!PrepareOutput(&info, errors, mode, outSpace, atLeast))
         throw EImageError(Failure(sourceName, errors));
 
     const int width = int(info.output_width);
@@ -198,6 +212,15 @@ TJpegDecoder::TThumbnail TJpegDecoder::DecodeEighth(const QByteArray& data,
     TState& s = *FState;
     TDecoded decoded =
         Run(s.Info, s.Errors, *s.Pool, s.Rows, s.CmykRow, data, sourceName, TMode::Eighth, output);
+    return {decoded.Image, decoded.FullSize};
+}
+
+TJpegDecoder::TThumbnail TJpegDecoder::DecodeAtLeast(const QByteArray& data,
+                                                     const QString& sourceName, QSize atLeast,
+                                                     TOutput output) {
+    TState& s = *FState;
+    TDecoded decoded = Run(s.Info, s.Errors, *s.Pool, s.Rows, s.CmykRow, data, sourceName,
+                           TMode::Reduced, output, atLeast);
     return {decoded.Image, decoded.FullSize};
 }
 

@@ -36,6 +36,11 @@ public:
                             TOutput output = TOutput::Bgr24);
     TThumbnail DecodeEighthFile(const QString& path, TOutput output = TOutput::Bgr24);
 
+    // For showing: best quality, reduced by the IDCT (n/8) as far as the picture still covers
+    // atLeast in both directions; full size when it is not larger than that.
+    TThumbnail DecodeAtLeast(const QByteArray& data, const QString& sourceName, QSize atLeast,
+                             TOutput output = TOutput::Bgr24);
+
     // Reads only the header. Throws EImageError for a file that is not a readable JPEG.
     QSize ReadSize(const QByteArray& data, const QString& sourceName);
 

@@ -282,10 +282,17 @@ void TClientImageCard::Load() {
 
 void TClientImageCard::LoadEditing() {
     FThumbnailSerial = 0;
-    QImage full = TImageFile::Load(FFilename);
     const QSize panel = FInnerPanel->size();
-    const QSize bound = FVariant == TVariant::Player ? panel : FScreenSize;
-    const QSize display = TCardFitting::ScreenDisplaySize(full.size(), bound);
+    QImage full;
+    QSize display;
+    if (FVariant == TVariant::Player) {
+        // The player never edits: a photo is decoded little larger than it is shown.
+        display = TCardFitting::ScreenDisplaySize(TImageFile::ReadSize(FFilename), panel);
+        full = TImageFile::LoadAtLeast(FFilename, display);
+    } else {
+        full = TImageFile::Load(FFilename);
+        display = TCardFitting::ScreenDisplaySize(full.size(), FScreenSize);
+    }
     FFullPicture = std::move(full);
     if (FVariant == TVariant::Player || !FDisplayImage ||
         FDisplayImage->Picture().size() != display)

@@ -368,18 +368,20 @@ TEST_F(ImageCard, EditingCopyFitsScreenOrPlayerPanel) {
         TImageCard::TVariant Variant;
         QSize Copy;
         QRect Shown; // fitted strictly inside the 400 x 300 panel
+        int FullWidth;
     } cases[] = {
         // The screen fit (1280 x 960) reduced below 786,432 pixels.
-        {TImageCard::TVariant::Composer, {1019, 764}, {2, 2, 396, 296}},
-        // The player fits its own panel instead of the screen.
-        {TImageCard::TVariant::Player, {400, 300}, {2, 2, 396, 297}},
+        {TImageCard::TVariant::Composer, {1019, 764}, {2, 2, 396, 296}, 1600},
+        // The player fits its own panel instead of the screen; it never edits, so the JPEG
+        // is decoded only as large as shown (1/4 by the IDCT).
+        {TImageCard::TVariant::Player, {400, 300}, {2, 2, 396, 297}, 400},
     };
     for (const auto& c : cases) {
         TImageCard* card = MakeCard({404, 304}, c.Variant);
         card->SetFilename(path);
         EXPECT_EQ(card->DisplayedPicture().size(), c.Copy);
         EXPECT_EQ(card->DisplayRect(), c.Shown);
-        EXPECT_EQ(card->FullPictureWidth(), 1600);
+        EXPECT_EQ(card->FullPictureWidth(), c.FullWidth);
     }
 }
 
