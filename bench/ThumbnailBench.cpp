@@ -2,9 +2,8 @@
 // (one eighth, fast IDCT, no fancy upsampling) through xargs over the same files.
 //   thumbnail_bench [benchmark options]
 //   thumbnail_bench --write-fixtures     makes the photos (once) and prints their folder
-// The photos are 3912 x 2934 (11.5 MP, 4:3) at quality 90: the largest 4:3 size thumbnail
-// mode accepts (it refuses more than 11,520,000 pixels, so 4000 x 3000 would show "too
-// large"). They are kept in TOLVAR_THUMBNAIL_CACHE or the build folder's bench-cache.
+// The photos are 4000 x 3000 (12 MP, what phones take) at quality 90, kept in
+// TOLVAR_THUMBNAIL_CACHE or the build folder's bench-cache.
 #include "BenchPhotoCache.h"
 #include "imagecard/TCardFolderLoader.h"
 #include "imagecard/TImageCard.h"
@@ -33,8 +32,8 @@ namespace {
 
 constexpr int PhotoCount = 200;
 constexpr int FirstCards = 30;
-constexpr int PhotoWidth = 3912;
-constexpr int PhotoHeight = 2934;
+constexpr int PhotoWidth = 4000;
+constexpr int PhotoHeight = 3000;
 constexpr int CardSize = 100;
 constexpr int Pitch = 105;
 constexpr int Columns = 20;
