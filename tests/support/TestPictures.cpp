@@ -556,6 +556,17 @@ void AppendChunk(QByteArray& png, const char* type, const QByteArray& body) {
 
 } // namespace
 
+QByteArray PngChunk(const char* type, const QByteArray& body) {
+    QByteArray chunk;
+    AppendChunk(chunk, type, body);
+    return chunk;
+}
+
+QByteArray WithPngChunk(const QByteArray& png, const QByteArray& chunk) {
+    constexpr int AfterHeader = 8 + 12 + 13; // signature, IHDR
+    return png.left(AfterHeader) + chunk + png.mid(AfterHeader);
+}
+
 QByteArray PngHeaderOnly(int width, int height, int colorType, int bitDepth) {
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
     QByteArray ihdr;

@@ -74,6 +74,11 @@ QByteArray PngBytes(int width, int height, const TPngOptions& options);
 // palette colours looked up, tRNS key colours and palette alphas as alpha.
 QImage PngExpected(int width, int height, const TPngOptions& options);
 
+// One PNG chunk: length, type, body and checksum.
+QByteArray PngChunk(const char* type, const QByteArray& body);
+// The PNG with the chunk put right after its IHDR chunk.
+QByteArray WithPngChunk(const QByteArray& png, const QByteArray& chunk);
+
 // A PNG header (signature and IHDR) with the given size followed by a valid but tiny IDAT;
 // enough for a decoder to see the size and try.
 QByteArray PngHeaderOnly(int width, int height, int colorType, int bitDepth);
