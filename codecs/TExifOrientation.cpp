@@ -1,5 +1,8 @@
 #include "TExifOrientation.h"
 
+#include "TPixelBufferPool.h"
+
+#include <algorithm>
 #include <cstring>
 #include <libexif/exif-data.h>
 
@@ -35,41 +38,58 @@ bool MainIfdIsWhole(const unsigned char* tiff, std::size_t size, ExifByteOrder o
     return size - offset - 2 >= entries * 12 + 4;
 }
 
-// dst(x, y) = src(y, x), in tiles so both sides stay in the cache.
-template <int PixelBytes> void Transpose(const QImage& source, QImage& target) {
+// Orientations 5 to 8 swap rows and columns: the upright row y is the stored column y
+// (counted from the right for 7 and 8), walked down the stored rows (up for 6 and 7). In
+// tiles, so that both pictures stay in the cache.
+template <int PixelBytes>
+void TransposeInto(const QImage& source, QImage& target, int orientation) {
     constexpr int Tile = 64;
     const int width = target.width();
     const int height = target.height();
+    const bool fromRight = orientation == 7 || orientation == 8;
+    const bool upwards = orientation == 6 || orientation == 7;
+    const qsizetype inStride = source.bytesPerLine();
+    const qsizetype step = upwards ? -inStride : inStride;
+    const uchar* firstRow = source.constBits() + (upwards ? (source.height() - 1) * inStride : 0);
+    uchar* out = target.bits();
+    const qsizetype outStride = target.bytesPerLine();
     for (int y0 = 0; y0 < height; y0 += Tile) {
         const int y1 = qMin(height, y0 + Tile);
         for (int x0 = 0; x0 < width; x0 += Tile) {
             const int x1 = qMin(width, x0 + Tile);
             for (int y = y0; y < y1; ++y) {
-                uchar* out = target.scanLine(y) + std::size_t(x0) * PixelBytes;
-                const uchar* in = source.constBits() + std::size_t(y) * PixelBytes;
-                const qsizetype stride = source.bytesPerLine();
-                for (int x = x0; x < x1; ++x, out += PixelBytes)
-                    std::memcpy(out, in + qsizetype(x) * stride, PixelBytes);
+                const int column = fromRight ? source.width() - 1 - y : y;
+                uchar* to = out + y * outStride + qsizetype(x0) * PixelBytes;
+                const uchar* from = firstRow + qsizetype(column) * PixelBytes + x0 * step;
+                for (int x = x0; x < x1; ++x, to += PixelBytes, from += step)
+                    std::memcpy(to, from, PixelBytes);
             }
         }
     }
 }
 
-QImage Transposed(const QImage& stored) {
-    const int depth = stored.depth();
-    const QImage source =
-        depth == 24 || depth == 32
-            ? stored
-            : stored.convertToFormat(stored.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                              : QImage::Format_RGB32);
-    QImage target(source.height(), source.width(), source.format());
-    if (source.isNull() || target.isNull())
-        return {};
-    if (source.depth() == 24)
-        Transpose<3>(source, target);
-    else
-        Transpose<4>(source, target);
-    return target;
+// Orientations 2 to 4, in place: QImage::mirror copies a picture whose memory it does not own,
+// as the decoder's pooled pictures are.
+template <int PixelBytes> void MirrorInPlace(QImage& image, bool leftRight, bool upsideDown) {
+    const int width = image.width();
+    const int height = image.height();
+    const qsizetype stride = image.bytesPerLine();
+    uchar* bits = image.bits();
+    uchar swap[PixelBytes];
+    if (leftRight)
+        for (int y = 0; y < height; ++y) {
+            uchar* left = bits + y * stride;
+            uchar* right = left + qsizetype(width - 1) * PixelBytes;
+            for (; left < right; left += PixelBytes, right -= PixelBytes) {
+                std::memcpy(swap, left, PixelBytes);
+                std::memcpy(left, right, PixelBytes);
+                std::memcpy(right, swap, PixelBytes);
+            }
+        }
+    if (upsideDown)
+        for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
+            std::swap_ranges(bits + top * stride, bits + (top + 1) * stride,
+                             bits + bottom * stride);
 }
 
 } // namespace
@@ -100,30 +120,33 @@ QSize TExifOrientation::UprightSize(QSize stored, int orientation) {
     return SwapsSides(orientation) ? stored.transposed() : stored;
 }
 
-QImage TExifOrientation::Turned(QImage stored, int orientation) {
+QImage TExifOrientation::Turned(QImage stored, int orientation, TPixelBufferPool* pool) {
     if (stored.isNull() || orientation < 2 || orientation > 8)
         return stored;
-    // 2 to 4 are mirrors in place; 5 to 8 are the transposed picture, then mirrored.
-    switch (orientation) {
-    case 2:
-        stored.mirror(true, false);
+    if (stored.depth() != 24 && stored.depth() != 32)
+        stored = stored.convertToFormat(stored.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                 : QImage::Format_RGB32);
+    if (stored.isNull())
+        return {};
+    const bool wide = stored.depth() == 32;
+    if (!SwapsSides(orientation)) {
+        const bool leftRight = orientation != 4;
+        const bool upsideDown = orientation != 2;
+        if (wide)
+            MirrorInPlace<4>(stored, leftRight, upsideDown);
+        else
+            MirrorInPlace<3>(stored, leftRight, upsideDown);
         return stored;
-    case 3:
-        stored.mirror(true, true);
-        return stored;
-    case 4:
-        stored.mirror(false, true);
-        return stored;
-    default:
-        break;
     }
-    QImage turned = Transposed(stored);
-    stored = QImage(); // its memory can go before the mirror below
-    if (orientation == 6)
-        turned.mirror(true, false);
-    else if (orientation == 7)
-        turned.mirror(true, true);
-    else if (orientation == 8)
-        turned.mirror(false, true);
+    // A fresh picture of camera size spends most of its time in page faults; the pool's
+    // memory comes in large pages.
+    QImage turned = pool ? pool->Image(stored.height(), stored.width(), stored.format())
+                         : QImage(stored.height(), stored.width(), stored.format());
+    if (turned.isNull())
+        return {};
+    if (wide)
+        TransposeInto<4>(stored, turned, orientation);
+    else
+        TransposeInto<3>(stored, turned, orientation);
     return turned;
 }

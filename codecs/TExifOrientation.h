@@ -4,6 +4,8 @@
 #include <QSize>
 #include <cstddef>
 
+class TPixelBufferPool;
+
 // The EXIF orientation of a photo: phones store a portrait photo as landscape pixels and say
 // in its EXIF block how to turn it. Values as the tag stores them: 1 upright, 2 mirrored
 // left-right, 3 turned half round, 4 mirrored upside down, 5 mirrored along the main
@@ -22,6 +24,7 @@ public:
     static bool SwapsSides(int orientation) { return orientation >= 5 && orientation <= 8; }
     static QSize UprightSize(QSize stored, int orientation);
     // The stored pixels turned upright; any orientation outside 2..8 returns them as they are.
-    // 24- and 32-bit formats keep their format. A null image when memory runs out.
-    static QImage Turned(QImage stored, int orientation);
+    // 24- and 32-bit formats keep their format. A turn by a quarter needs a second picture,
+    // taken from the pool when one is given. A null image when memory runs out.
+    static QImage Turned(QImage stored, int orientation, TPixelBufferPool* pool = nullptr);
 };

@@ -196,7 +196,7 @@ TDecoded Run(jpeg_decompress_struct& info, TJpegErrorManager& errors, TPixelBuff
         throw EImageError(Failure(sourceName, errors));
     // A premature end of data is only a warning: libjpeg has filled the missing part (grey
     // for a sequential file, the coarser scans for a progressive one), so every pixel is set.
-    image = TExifOrientation::Turned(std::move(image), orientation);
+    image = TExifOrientation::Turned(std::move(image), orientation, &pool);
     if (image.isNull())
         throw EImageError(QStringLiteral("%1: not enough memory to turn %2 x %3 pixels upright")
                               .arg(sourceName)
