@@ -4,10 +4,13 @@
 #include "common/ImageFileRoutines.h"
 #include "common/PathRoutines.h"
 #include "platform/TCaseInsensitivePath.h"
+#include "platform/TNumberedName.h"
+#include "platform/TRegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -28,6 +31,10 @@ QString BaseName(const QString& name) {
 QString Extension(const QString& name) {
     const qsizetype dot = name.lastIndexOf(u'.');
     return dot < 0 ? QString() : name.mid(dot);
+}
+
+bool IsBitmap(const QString& name) {
+    return Extension(name).compare(u".BMP", Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -71,94 +78,158 @@ void TPhotoImport::ImportPhotos(const QString& photoList, const QString& albumFo
     FDialogs.ShowReport(report);
 }
 
+void TPhotoImport::Fail(const QString& name, const QString& reason) {
+    FLines << QStringLiteral("Filename %1 could not be imported: %2").arg(name, reason);
+    ++FFailed;
+}
+
 void TPhotoImport::ImportOne(const QString& source) {
     const QString name = PathName(source);
-    if (name.isEmpty() || QFileInfo(source).isDir()) {
-        FLines << QStringLiteral("Filename %1 could not be imported.").arg(source);
-        ++FFailed;
+    QString reason;
+    if (name.isEmpty()) {
+        Fail(source, QStringLiteral("no file name"));
         return;
     }
+    // Before any question: a folder, a pipe or a missing file cannot be imported.
+    if (!TRegularFile::IsRegular(source, reason)) {
+        Fail(name, reason);
+        return;
+    }
+    const bool bitmap = IsBitmap(name);
     QString target = FAlbumFolder + name;
-    if (ExistsInAlbum(FAlbumFolder + JpegTestName(name)) || ExistsInAlbum(target)) {
-        TImportAnswer answer;
-        if (FRemembered) {
-            answer = *FRemembered;
-        } else {
-            FDialogs.SetProgressVisible(false);
-            bool allCases = false;
-            answer = FDialogs.AskCollision(name, allCases);
-            if (allCases)
-                FRemembered = answer;
-            FDialogs.SetProgressVisible(true);
+    // A new name this import holds as an empty file until the photo takes its place.
+    QString claimed;
+    bool collides = ExistsInAlbum(FAlbumFolder + JpegTestName(name)) || ExistsInAlbum(target);
+    if (!collides) {
+        // A bitmap ends as the JPEG the conversion writes, so that name is the one to hold.
+        const QString keep = bitmap ? ChangeFileExt(target, QStringLiteral(".jpg")) : target;
+        switch (TNumberedName::CreateFile(keep, reason)) {
+        case TNumberedName::TClaim::Claimed:
+            claimed = keep;
+            break;
+        case TNumberedName::TClaim::Taken: // another program stored that name just now
+            collides = true;
+            break;
+        case TNumberedName::TClaim::Failed:
+            Fail(name, reason);
+            return;
         }
-        switch (answer) {
+    }
+    QString done; // the report line, added once the photo is in the album
+    int* doneCount = nullptr;
+    if (collides) {
+        switch (Answer(name)) {
         case TImportAnswer::Skip:
             FLines << QStringLiteral("Filename %1 not imported.").arg(name);
             ++FSkipped;
             return;
         case TImportAnswer::Overwrite:
-            FLines << QStringLiteral("Filename %1 has been overwritten.").arg(name);
-            ++FOverwritten;
+            done = QStringLiteral("Filename %1 has been overwritten.").arg(name);
+            doneCount = &FOverwritten;
             break;
         case TImportAnswer::Rename: {
             const QString base = BaseName(name);
-            int number = 1;
-            while (ExistsInAlbum(FAlbumFolder + QStringLiteral("%1_%2.JPG").arg(base).arg(number)))
-                ++number;
-            const QString newName = QStringLiteral("%1_%2.JPG").arg(base).arg(number);
-            FLines << QStringLiteral("Filename %1 renamed to %2 (%1 already exists)")
-                          .arg(name, newName);
-            ++FRenamed;
-            const bool bitmap = Extension(name).compare(u".BMP", Qt::CaseInsensitive) == 0;
+            const int number = ClaimRenamed(base, bitmap, claimed, reason);
+            if (number == 0) {
+                Fail(name, reason);
+                return;
+            }
+            // One arg() call: a name holding "%1" must not take the number's place.
+            const QString newName = QStringLiteral("%1_%2.JPG").arg(base, QString::number(number));
+            done =
+                QStringLiteral("Filename %1 renamed to %2 (%1 already exists)").arg(name, newName);
+            doneCount = &FRenamed;
             // A bitmap keeps its extension here, so the conversion below writes the new name.
-            target = FAlbumFolder +
-                     (bitmap ? QStringLiteral("%1_%2%3").arg(base).arg(number).arg(Extension(name))
-                             : newName);
+            target = FAlbumFolder + (bitmap ? QStringLiteral("%1_%2%3").arg(
+                                                  base, QString::number(number), Extension(name))
+                                            : newName);
             break;
         }
         }
     }
     // Overwriting "a.JPG" replaces the album's "a.jpg", not a second file beside it.
     target = TCaseInsensitivePath::Resolve(target);
-    if (!CopyFile(source, target)) {
-        // A copy that fails is reported, not counted as imported.
-        FLines << QStringLiteral("Filename %1 could not be imported.").arg(name);
-        ++FFailed;
+    if (!CopyFile(source, target, reason)) {
+        if (!claimed.isEmpty())
+            QFile::remove(claimed);
+        Fail(name, reason);
         return;
     }
-    ++FImported;
-    if (Extension(target).compare(u".BMP", Qt::CaseInsensitive) == 0) {
+    if (IsBitmap(target)) {
         try {
             BmpToJpg(target);
         } catch (...) {
             QFile::remove(target); // no unreadable bitmap is left in the album
+            if (!claimed.isEmpty())
+                QFile::remove(claimed);
             throw;
         }
         QFile::remove(target);
     }
+    ++FImported;
+    if (doneCount) {
+        FLines << done;
+        ++*doneCount;
+    }
 }
 
-bool TPhotoImport::CopyFile(const QString& source, const QString& target) {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+TImportAnswer TPhotoImport::Answer(const QString& name) {
+    if (FRemembered)
+        return *FRemembered;
+    FDialogs.SetProgressVisible(false);
+    bool allCases = false;
+    const TImportAnswer answer = FDialogs.AskCollision(name, allCases);
+    if (allCases)
+        FRemembered = answer;
+    FDialogs.SetProgressVisible(true);
+    return answer;
+}
+
+int TPhotoImport::ClaimRenamed(const QString& base, bool bitmap, QString& claimed,
+                               QString& reason) {
+    return TNumberedName::ClaimFirstFree(1, [&](int n) {
+        // A bitmap's JPEG gets the conversion's spelling; either spelling is taken when the
+        // other exists, as names match without case.
+        const QString candidate =
+            FAlbumFolder + QStringLiteral("%1_%2.%3")
+                               .arg(base, QString::number(n),
+                                    bitmap ? QStringLiteral("jpg") : QStringLiteral("JPG"));
+        const TNumberedName::TClaim claim = TNumberedName::CreateFile(candidate, reason);
+        if (claim == TNumberedName::TClaim::Claimed)
+            claimed = candidate;
+        return claim;
+    });
+}
+
+bool TPhotoImport::CopyFile(const QString& source, const QString& target, QString& reason) {
+    QFile in;
+    if (!TRegularFile::Open(in, source, QIODevice::ReadOnly, reason))
         return false;
     // Written beside the target and renamed over it: a link lying at the target is
     // replaced, never written through, and a failed copy leaves the old photo.
     QTemporaryFile out(PathFolder(target) + QStringLiteral(".import-XXXXXX"));
-    if (!out.open())
+    if (!out.open()) {
+        reason = out.errorString();
         return false;
+    }
     while (!in.atEnd()) {
         const QByteArray buffer = in.read(CopyChunk);
-        if (in.error() != QFileDevice::NoError || out.write(buffer) != buffer.size())
+        if (in.error() != QFileDevice::NoError) {
+            reason = in.errorString();
+            return false;
+        }
+        // Straight to the descriptor: Qt's buffered write reports "Unknown error" when the
+        // disk is full.
+        if (!TRegularFile::WriteAll(out.handle(), buffer.constData(), buffer.size(), reason))
             return false;
     }
-    if (in.error() != QFileDevice::NoError || !out.flush())
-        return false;
     // A read-only source gives a writable copy.
     out.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     if (::rename(QFile::encodeName(out.fileName()).constData(),
-                 QFile::encodeName(target).constData()) != 0)
+                 QFile::encodeName(target).constData()) != 0) {
+        reason = TRegularFile::ErrorText(errno);
         return false;
+    }
     out.setAutoRemove(false);
     return true;
 }

@@ -17,7 +17,10 @@ public:
     explicit TPhotoImport(TImportDialogs& dialogs);
 
     // albumFolder: the album's folder (a "/" is added when missing). A bitmap that cannot
-    // be read stops the run with EImageError; files imported before it stay.
+    // be read stops the run with EImageError; files imported before it stay. A file that
+    // cannot be copied is reported with its reason and counted in FailedCount. Every name
+    // the import gives a photo is claimed by an exclusive create, so two imports into one
+    // album at once never store two photos under one name.
     void ImportPhotos(const QString& photoList, const QString& albumFolder);
 
     int ImportedCount() const { return FImported; }
@@ -33,7 +36,13 @@ public:
 
 private:
     void ImportOne(const QString& source);
-    bool CopyFile(const QString& source, const QString& target);
+    void Fail(const QString& name, const QString& reason);
+    // The remembered answer, or the user's to the collision question.
+    TImportAnswer Answer(const QString& name);
+    // Claims "<base>_<N>.JPG" (".jpg" for a bitmap's JPEG) for the lowest N free in the album;
+    // returns N with claimed set, or 0 with the reason.
+    int ClaimRenamed(const QString& base, bool bitmap, QString& claimed, QString& reason);
+    bool CopyFile(const QString& source, const QString& target, QString& reason);
 
     TImportDialogs& FDialogs;
     QString FAlbumFolder;

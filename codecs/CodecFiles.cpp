@@ -1,6 +1,7 @@
 #include "CodecFiles.h"
 
 #include "EImageError.h"
+#include "platform/TRegularFile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -8,10 +9,11 @@
 namespace CodecFiles {
 
 QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EImageError(
-            QStringLiteral("%1: cannot open the file (%2)").arg(path, file.errorString()));
+    // Only a regular file: a pipe named like a photo would hang the reader.
+    QFile file;
+    QString reason;
+    if (!TRegularFile::Open(file, path, QIODevice::ReadOnly, reason))
+        throw EImageError(QStringLiteral("%1: cannot open the file (%2)").arg(path, reason));
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw EImageError(

@@ -6,6 +6,7 @@
 // File access shared by the codecs; failures throw EImageError naming the path.
 namespace CodecFiles {
 
+// Refuses what is not a regular file ("Not a regular file") before opening it.
 QByteArray ReadAll(const QString& path);
 
 // Writes through a temporary file in the same folder that replaces the target only once

@@ -3,6 +3,7 @@
 #include "albums/TAlbumStore.h"
 #include "codecs/TJpegEncoder.h"
 #include "common/PhotoInfo.h"
+#include "platform/TFileLock.h"
 
 #include <QDir>
 #include <QFont>
@@ -138,7 +139,7 @@ int main(int argc, char** argv) {
         QFile::remove(out + QStringLiteral("/") + QLatin1String(TAlbumStore::IndexFileName));
         const TAlbumStore store(out);
         store.ListAlbums();
-        const QString holiday = store.CreateAlbum(QStringLiteral("Holiday"));
+        const QString holiday = store.CreateAlbum(QStringLiteral("Holiday")).Folder;
         const QString album1 = store.AlbumFolder(QLatin1String(TAlbumStore::DefaultFolder));
         const QString album2 = store.AlbumFolder(holiday);
         QDir().mkpath(album1);
@@ -164,6 +165,10 @@ int main(int argc, char** argv) {
               Landscape(QColor(5, 5, 30), QColor(30, 30, 80), QColor(20, 30, 30),
                         QColor(230, 230, 200), 5),
               QStringLiteral("Sony Ericsson T610"));
+        // The shipped folder holds no lock files; programs make them when they first write.
+        for (const QString& file : {store.IndexFile(), album1 + QStringLiteral("Photoinfo.ini"),
+                                    album2 + QStringLiteral("Photoinfo.ini")})
+            QFile::remove(TFileLock::LockFileOf(file));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "make-example-folder: %s\n", error.what());
         return 1;

@@ -1,12 +1,15 @@
 // Feeds arbitrary bytes to the album store as "Album.tqz": every operation must end normally,
-// keep the file a whole number of records after a change, and never touch a file outside the
-// Albums folder of the program folder. An input whose first byte is even is padded to whole
-// records, so short inputs already reach the record rules; an odd one is used as it is.
+// keep the file a whole number of records after a change, never touch a file outside the
+// Albums folder of the program folder, and give a new album a folder no other album uses. An input
+// whose first byte is even is padded to whole records, so short inputs already reach the record
+// rules; an odd one is used as it is.
 #include "albums/TAlbumStore.h"
 #include "fuzz/FuzzSupport.h"
+#include "slideshow/StoredNames.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdint>
 
@@ -30,7 +33,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         store.AlbumExists(album.Name);
         store.AlbumNameOfFolder(album.Folder);
     }
-    store.CreateAlbum(QStringLiteral("Fuzzed album"));
+    const TAlbumChange created = store.CreateAlbum(QStringLiteral("Fuzzed album"));
+    if (created.Done()) {
+        // A folder of its own, made on disk, that no other live album uses.
+        FuzzCheck(QFileInfo(store.AlbumFolder(created.Folder)).isDir());
+        int users = 0;
+        for (const TAlbumRecord& album : store.ListAlbums())
+            users += SameNameIgnoringAsciiCase(album.Folder, created.Folder) ? 1 : 0;
+        FuzzCheck(users == 1);
+    } else {
+        FuzzCheck(created.Result == TAlbumChange::TResult::NameTaken);
+    }
     if (!albums.isEmpty()) {
         store.RenameAlbum(albums.first().Name, QStringLiteral("Renamed"));
         store.DeleteAlbum(albums.last().Name);

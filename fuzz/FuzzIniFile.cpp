@@ -1,12 +1,15 @@
 // Feeds arbitrary bytes to the INI service as a file: every read must stay within its limits,
-// and one write must change only the entry it writes.
+// one write must change only the entry it writes, and the rewritten file has one line-end
+// style.
 #include "fuzz/FuzzSupport.h"
 #include "platform/EIniFileException.h"
 #include "platform/TIniFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -62,5 +65,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FuzzCheck(ini.ReadString(read.Section, read.Key, QStringLiteral("\x01")) == read.Value);
     }
     FuzzCheck(ini.ReadSections().size() >= sections.size());
+
+    // A rewritten UTF-8 file has one line-end style: that of its first line end.
+    QFile written(path);
+    FuzzCheck(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    if (!bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF")) {
+        const qsizetype first = bytes.indexOf('\n') < 0 ? bytes.indexOf('\r')
+                                : bytes.indexOf('\r') < 0
+                                    ? bytes.indexOf('\n')
+                                    : std::min(bytes.indexOf('\n'), bytes.indexOf('\r'));
+        const bool crlf = first >= 0 && bytes.mid(first, 2) == "\r\n";
+        const char end = first >= 0 ? bytes[first] : '\n';
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            if (bytes[i] != '\r' && bytes[i] != '\n')
+                continue;
+            if (crlf) {
+                FuzzCheck(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n');
+                ++i;
+            } else {
+                FuzzCheck(bytes[i] == end);
+            }
+        }
+    }
     return 0;
 }

@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the slideshow container reader. A short input becomes the index
 // from record 1 on, padded with zeros, and is repeated as the data area, so records can
 // point at data. Every reader operation must end normally or with EInOutError, never write outside
-// the extract folder and never allocate more than the file holds.
+// the extract folder and never allocate more than the file holds. Adding a picture either
+// refuses the container unchanged or adds an entry the readers give back whole.
 #include "fuzz/FuzzSupport.h"
 #include "slideshow/EInOutError.h"
 #include "slideshow/TSoundPictureList.h"
@@ -52,6 +53,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // Nothing was written beside the extract folder.
     FuzzCheck(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size() == 2);
+
+    // The writer refuses what the readers refuse and leaves it as it was; what it accepts,
+    // it extends with an entry the readers give back whole.
+    const QString source = folder.filePath(QStringLiteral("out/added.jpg"));
+    const QByteArray added = QByteArrayLiteral("added entry");
+    WriteFuzzFile(source, added);
+    TPictureList writer;
+    writer.SetFileName(path);
+    writer.SetExtractFolder(folder.filePath(QStringLiteral("out/check")));
+    QDir().mkpath(writer.ExtractFolder());
+    try {
+        writer.AddPicture(source);
+    } catch (const EInOutError&) {
+        QFile unchanged(path);
+        FuzzCheck(unchanged.open(QIODevice::ReadOnly) && unchanged.readAll() == bytes);
+        return 0;
+    }
+    FuzzCheck(qint64(writer.FirstBlock()) * TPictureList::BlockSize >= TPictureList::IndexSize);
+    const QList<TPictureRecord> entries = writer.Entries();
+    FuzzCheck(!entries.isEmpty() && entries.last().FirstBlock == writer.FirstBlock());
+    writer.ExtractEntry(int(entries.size()));
+    QFile extracted(writer.ExtractedFile());
+    FuzzCheck(extracted.open(QIODevice::ReadOnly) && extracted.readAll() == added);
     TWavSound sound;
     if (ParseWav(input, sound))
         FuzzCheck(sound.DataOffset >= 0 && sound.DataOffset + sound.DataSize <= input.size());

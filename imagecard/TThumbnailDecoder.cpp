@@ -4,6 +4,7 @@
 
 #include "codecs/EImageError.h"
 #include "codecs/TImageFile.h"
+#include "platform/TRegularFile.h"
 
 #include <QFile>
 
@@ -38,11 +39,11 @@ private:
 
 bool TThumbnailDecoder::ReadFile(const QString& path, QString& message) {
     FLength = 0;
-    const QByteArray name = QFile::encodeName(path);
-    TFileHandle file(::open(name.constData(), O_RDONLY | O_CLOEXEC));
+    QString reason; // a pipe named like a photo is refused before it could block the open
+    TFileHandle file(TRegularFile::OpenDescriptor(path, O_RDONLY, reason));
     struct stat info {};
-    if (file.Fd() < 0 || ::fstat(file.Fd(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        message = QStringLiteral("Cannot open %1").arg(path);
+    if (file.Fd() < 0 || ::fstat(file.Fd(), &info) != 0) {
+        message = QStringLiteral("Cannot open %1: %2").arg(path, reason);
         return false;
     }
     const qsizetype size = static_cast<qsizetype>(info.st_size);

@@ -9,4 +9,10 @@
 class TAtomicFile {
 public:
     static bool Write(const QString& path, const QByteArray& bytes);
+
+    enum class TNew { Written, Existed, Failed };
+    // Puts a complete file at path only when nothing lies there yet: never a file cut short,
+    // never over a file (or link) that another program put there first. reason is set on
+    // Failed.
+    static TNew WriteNew(const QString& path, const QByteArray& bytes, QString& reason);
 };

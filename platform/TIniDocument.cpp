@@ -1,5 +1,7 @@
 #include "TIniDocument.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <cstring>
 
 namespace {
@@ -20,18 +22,15 @@ TIniDocument::TIniDocument(QByteArray bytes)
     while (pos < size) {
         TLine line;
         line.Start = pos;
-        const void* found = std::memchr(data + pos, '\n', size_t(size - pos));
-        qsizetype end = found ? static_cast<const char*>(found) - data : size;
-        if (found) {
-            line.EndLength = 1;
-            if (end > pos && data[end - 1] == '\r') {
-                line.EndLength = 2;
-                --end;
-            }
+        qsizetype end = pos;
+        while (end < size && data[end] != '\n' && data[end] != '\r')
+            ++end;
+        if (end < size) {
+            line.EndLength = data[end] == '\r' && end + 1 < size && data[end + 1] == '\n' ? 2 : 1;
+            if (FLineEnd.isEmpty())
+                FLineEnd = QByteArray(data + end, line.EndLength);
         }
         line.Length = end - pos;
-        if (FLines.empty() && line.EndLength == 2)
-            FCrLf = true;
 
         // Classify on bytes first so that only section headers and entries get decoded.
         qsizetype first = pos;
@@ -59,7 +58,7 @@ TIniDocument::TIniDocument(QByteArray bytes)
             }
         }
         FLines.push_back(std::move(line));
-        pos = end + (found ? FLines.back().EndLength : 0);
+        pos = end + FLines.back().EndLength;
     }
 }
 
@@ -119,7 +118,44 @@ QStringList TIniDocument::KeyNames(const QString& section) const {
 }
 
 QByteArray TIniDocument::LineEnd() const {
-    return FCrLf ? QByteArray("\r\n") : QByteArray("\n");
+    return FLineEnd.isEmpty() ? QByteArray("\n") : FLineEnd;
+}
+
+QByteArray TIniDocument::WithUniformLineEnds() const {
+    if (FLines.empty())
+        return FBytes;
+    const QByteArray end = LineEnd();
+    QByteArray result;
+    result.reserve(FBytes.size() + qsizetype(FLines.size()));
+    result.append(FBytes.constData(), FLines.front().Start); // the byte-order mark
+    for (const TLine& line : FLines) {
+        result.append(FBytes.constData() + line.Start, line.Length);
+        if (line.EndLength > 0)
+            result.append(end);
+    }
+    return result;
+}
+
+QByteArray TIniDocument::FromFileBytes(const QByteArray& file, TEncoding& encoding) {
+    encoding = TEncoding::Utf8;
+    if (file.startsWith("\xFF\xFE"))
+        encoding = TEncoding::Utf16Le;
+    else if (file.startsWith("\xFE\xFF"))
+        encoding = TEncoding::Utf16Be;
+    else
+        return file;
+    QStringDecoder decoder(encoding == TEncoding::Utf16Le ? QStringDecoder::Utf16LE
+                                                          : QStringDecoder::Utf16BE);
+    return QString(decoder(file.mid(2))).toUtf8();
+}
+
+QByteArray TIniDocument::ToFileBytes(const QByteArray& utf8, TEncoding encoding) {
+    if (encoding == TEncoding::Utf8)
+        return utf8;
+    QStringEncoder encoder(encoding == TEncoding::Utf16Le ? QStringEncoder::Utf16LE
+                                                          : QStringEncoder::Utf16BE,
+                           QStringEncoder::Flag::WriteBom);
+    return encoder(QString::fromUtf8(utf8));
 }
 
 QByteArray TIniDocument::InsertAfter(qsizetype index, const QByteArray& content) const {

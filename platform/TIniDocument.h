@@ -6,16 +6,17 @@
 #include <functional>
 #include <vector>
 
-// The text of one INI file as raw bytes plus an index of its lines. Edits return new bytes
+// The text of one INI file as UTF-8 bytes plus an index of its lines. Edits return new bytes
 // in which every line they do not touch is copied unchanged, byte for byte (comments, blank
-// lines, unknown lines, invalid UTF-8, the byte-order mark, the line ends).
+// lines, unknown lines, invalid UTF-8, the byte-order mark, the line ends). A line ends at
+// LF, CRLF or a lone CR; lines an edit adds take the file's first line end.
 class TIniDocument {
 public:
     enum class TLineKind { Other, Section, Entry };
     struct TLine {
         qsizetype Start = 0;     // first byte of the content (after a byte-order mark)
         qsizetype Length = 0;    // content bytes, without the line end
-        qsizetype EndLength = 0; // 0 (last line without end), 1 ("\n") or 2 ("\r\n")
+        qsizetype EndLength = 0; // 0 (last line without end), 1 ("\n" or "\r") or 2 ("\r\n")
         TLineKind Kind = TLineKind::Other;
         QString Name;  // section name or key, trimmed
         QString Value; // raw value of an entry, trimmed, quotes still on
@@ -43,7 +44,17 @@ public:
     // Removes every section (header up to the next header) whose name satisfies match.
     QByteArray WithoutSections(const std::function<bool(const QString&)>& match) const;
 
+    // The bytes with every line end in the style of the first one: a rewritten file has one
+    // style, whatever the lines an edit added or the file mixed.
+    QByteArray WithUniformLineEnds() const;
+
     static bool SameName(const QString& a, const QString& b);
+
+    // A file stored as UTF-16 (with its byte-order mark, as Windows editors save it) is read
+    // as UTF-8 and written back whole in its own encoding.
+    enum class TEncoding { Utf8, Utf16Le, Utf16Be };
+    static QByteArray FromFileBytes(const QByteArray& file, TEncoding& encoding);
+    static QByteArray ToFileBytes(const QByteArray& utf8, TEncoding encoding);
 
 private:
     QByteArray LineEnd() const;
@@ -52,5 +63,5 @@ private:
 
     QByteArray FBytes;
     std::vector<TLine> FLines;
-    bool FCrLf = false;
+    QByteArray FLineEnd; // the first line end of the file; empty when it has none
 };

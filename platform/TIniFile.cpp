@@ -2,7 +2,9 @@
 
 #include "EIniFileException.h"
 #include "TAtomicFile.h"
+#include "TFileLock.h"
 #include "TIniDocument.h"
+#include "TRegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +17,7 @@ enum class TLoadState { Missing, Loaded, Unusable };
 struct TLoaded {
     TLoadState State = TLoadState::Missing;
     TIniDocument Document;
+    TIniDocument::TEncoding Encoding = TIniDocument::TEncoding::Utf8;
 };
 
 TLoaded Load(const QString& path) {
@@ -27,8 +30,9 @@ TLoaded Load(const QString& path) {
         loaded.State = TLoadState::Unusable;
         return loaded;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    QString reason;
+    if (!TRegularFile::Open(file, path, QIODevice::ReadOnly, reason)) {
         loaded.State = TLoadState::Unusable;
         return loaded;
     }
@@ -46,7 +50,7 @@ TLoaded Load(const QString& path) {
         return loaded;
     }
     loaded.State = TLoadState::Loaded;
-    loaded.Document = TIniDocument(std::move(bytes));
+    loaded.Document = TIniDocument(TIniDocument::FromFileBytes(bytes, loaded.Encoding));
     return loaded;
 }
 
@@ -154,8 +158,9 @@ void TIniFile::ThrowWriteError() const {
     throw EIniFileException(QStringLiteral("Unable to write to %1").arg(FPath));
 }
 
-void TIniFile::Store(const QByteArray& bytes) const {
-    if (!TAtomicFile::Write(FPath, bytes))
+void TIniFile::Store(const QByteArray& bytes, TIniDocument::TEncoding encoding) const {
+    const QByteArray text = TIniDocument(bytes).WithUniformLineEnds();
+    if (!TAtomicFile::Write(FPath, TIniDocument::ToFileBytes(text, encoding)))
         ThrowWriteError();
 }
 
@@ -173,13 +178,18 @@ void TIniFile::WriteStrings(const QString& section, const TEntries& entries) con
     }
     if (entries.isEmpty())
         return;
+    // Read, changed and written under the lock: a second program writing another key at the
+    // same time works on this write's result, not on the file as both read it.
+    const TFileLock lock(FPath);
+    if (!lock.Locked())
+        ThrowWriteError();
     const TLoaded loaded = Load(FPath);
     if (loaded.State == TLoadState::Unusable)
         ThrowWriteError();
     TIniDocument document = loaded.Document;
     for (const auto& [key, value] : entries)
         document = TIniDocument(document.WithValue(section, key, value));
-    Store(document.Bytes());
+    Store(document.Bytes(), loaded.Encoding);
 }
 
 void TIniFile::WriteInteger(const QString& section, const QString& key, int value) const {
@@ -211,6 +221,7 @@ void TIniFile::EraseSection(const QString& section) const {
 }
 
 void TIniFile::EraseSections(const QStringList& sections) const {
+    const TFileLock lock(FPath, TFileLock::TMode::Exclusive);
     const TLoaded loaded = Load(FPath);
     if (loaded.State == TLoadState::Missing)
         return;
@@ -222,17 +233,22 @@ void TIniFile::EraseSections(const QStringList& sections) const {
                 return true;
         return false;
     });
+    if (!lock.Locked())
+        ThrowWriteError();
     if (bytes != loaded.Document.Bytes())
-        Store(bytes);
+        Store(bytes, loaded.Encoding);
 }
 
 void TIniFile::DeleteKey(const QString& section, const QString& key) const {
+    const TFileLock lock(FPath, TFileLock::TMode::Exclusive);
     const TLoaded loaded = Load(FPath);
     if (loaded.State == TLoadState::Missing)
         return;
     if (loaded.State == TLoadState::Unusable)
         ThrowWriteError();
     const QByteArray bytes = loaded.Document.WithoutEntry(section, key);
+    if (!lock.Locked())
+        ThrowWriteError();
     if (bytes != loaded.Document.Bytes())
-        Store(bytes);
+        Store(bytes, loaded.Encoding);
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "TIniDocument.h"
+
 // The INI file service as the programs expect it: every call opens the file, does one thing
 // and closes it again, nothing is cached.
 // - Sections and keys compare without case; the first matching section and key count.
@@ -15,8 +17,11 @@
 //   the section at the end when missing, creates the file (not its folder) when missing,
 //   and replaces the file atomically; a failed write throws EIniFileException
 //   ("Unable to write to <path>") and leaves the old file as it was.
-// - Text is UTF-8; a byte-order mark and CRLF line ends are accepted, and a file with CRLF
-//   line ends keeps them when rewritten.
+// - Text is UTF-8; a byte-order mark and CRLF line ends are accepted. A file stored as UTF-16
+//   with its byte-order mark is read too. A rewrite keeps the file's encoding and gives every
+//   line the file's first line end (LF, CRLF or CR alone).
+// - Every write reads, changes and replaces the file under the file's lock (TFileLock), so two
+//   programs writing at once lose neither's keys.
 // - A file larger than MaxFileSize, or a path that is not a regular file (a folder, a pipe, a
 //   device), reads as an empty file; writing to it throws and leaves it alone.
 // - A symbolic link is written through: its target is replaced, the link stays.
@@ -60,6 +65,6 @@ public:
 
 private:
     [[noreturn]] void ThrowWriteError() const;
-    void Store(const QByteArray& bytes) const;
+    void Store(const QByteArray& bytes, TIniDocument::TEncoding encoding) const;
     QString FPath;
 };

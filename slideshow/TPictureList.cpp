@@ -1,6 +1,7 @@
 #include "TPictureList.h"
 
 #include "EInOutError.h"
+#include "platform/TRegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,9 +22,9 @@ constexpr qint64 CopyChunk = 1 << 20;
     throw EInOutError(message);
 }
 
-void WriteAll(QFile& file, const char* data, qint64 size) {
+void WriteAll(QFile& file, const QString& name, const char* data, qint64 size) {
     if (file.write(data, size) != size)
-        Fail(QStringLiteral("Cannot write to %1: %2").arg(file.fileName(), file.errorString()));
+        Fail(QStringLiteral("Cannot write to %1: %2").arg(name, file.errorString()));
 }
 
 // The part of a path after its last separator; both kinds count, so a name made on Windows
@@ -47,9 +48,21 @@ int CreateTargetFile(const QString& target) {
 TPictureList::TPictureList() = default;
 TPictureList::~TPictureList() = default;
 
-bool TPictureList::OpenForReading(QFile& container) const {
-    container.setFileName(FFileName);
-    return container.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+bool TPictureList::OpenForReading(QFile& container, QString& reason) const {
+    // A pipe or a device named like a slideshow is refused before it could block the open.
+    return TRegularFile::Open(container, FFileName, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                              reason);
+}
+
+void TPictureList::CheckBeforeWriting(const QByteArray& index, qint64 containerSize) const {
+    if (containerSize < IndexSize)
+        Fail(QStringLiteral("The slideshow %1 is damaged: its index is cut short").arg(FFileName));
+    for (int record = 1; record <= LastRecord; ++record) {
+        const TPictureRecord entry = RecordAt(index, record);
+        if (!entry.InUse())
+            break;
+        CheckData(entry, record, containerSize);
+    }
 }
 
 QByteArray TPictureList::ReadIndex(QFile& container) const {
@@ -75,9 +88,12 @@ void TPictureList::CheckRecordNumber(int record) const {
 }
 
 void TPictureList::CheckData(const TPictureRecord& entry, int record, qint64 containerSize) const {
+    // The data area begins after the index; data inside the index would be overwritten by
+    // the next record written.
     if (entry.FirstBlock <= 0 || entry.DataSize < 0 ||
+        qint64(entry.FirstBlock) * BlockSize < IndexSize ||
         qint64(entry.FirstBlock) * BlockSize + entry.DataSize > containerSize)
-        Fail(QStringLiteral("The slideshow %1 is damaged: entry %2 lies outside the file")
+        Fail(QStringLiteral("The slideshow %1 is damaged: entry %2 lies outside its data area")
                  .arg(FFileName)
                  .arg(record));
 }
@@ -106,7 +122,7 @@ void TPictureList::CreateIndex() {
     if (!container.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         Fail(QStringLiteral("Cannot create %1: %2").arg(FFileName, container.errorString()));
     const QByteArray zeros(IndexSize, '\0');
-    WriteAll(container, zeros.constData(), zeros.size());
+    WriteAll(container, FFileName, zeros.constData(), zeros.size());
     if (!container.flush())
         Fail(QStringLiteral("Cannot write to %1: %2").arg(FFileName, container.errorString()));
 }
@@ -122,7 +138,16 @@ void TPictureList::AddPicture(const QString& path) {
     AppendEntry(path);
 }
 
+void TPictureList::CheckContainer() {
+    QFile container;
+    QString reason;
+    if (!OpenForReading(container, reason))
+        Fail(QStringLiteral("Cannot open %1: %2").arg(FFileName, reason));
+    CheckBeforeWriting(ReadIndex(container), container.size());
+}
+
 void TPictureList::AddSound(const QString& path, int pictureRecord) {
+    CheckContainer();
     const QList<TPictureRecord> entries = Entries();
     if (pictureRecord < 1 || pictureRecord > entries.size() ||
         !entries[pictureRecord - 1].IsPicture())
@@ -134,10 +159,14 @@ void TPictureList::AddSound(const QString& path, int pictureRecord) {
 }
 
 void TPictureList::AppendEntry(const QString& path) {
-    QFile container(FFileName);
-    if (!container.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        Fail(QStringLiteral("Cannot open %1: %2").arg(FFileName, container.errorString()));
+    QFile container;
+    QString reason;
+    if (!TRegularFile::Open(container, FFileName, QIODevice::ReadWrite | QIODevice::Unbuffered,
+                            reason))
+        Fail(QStringLiteral("Cannot open %1: %2").arg(FFileName, reason));
     const QByteArray index = ReadIndex(container);
+    // Checked as the readers check it, before anything is written into it.
+    CheckBeforeWriting(index, container.size());
     int freeRecord = 0;
     for (int record = 1; record <= LastRecord && freeRecord == 0; ++record)
         if (!RecordAt(index, record).InUse())
@@ -147,9 +176,9 @@ void TPictureList::AppendEntry(const QString& path) {
                  .arg(FFileName)
                  .arg(LastRecord));
 
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        Fail(QStringLiteral("Cannot open %1: %2").arg(path, source.errorString()));
+    QFile source;
+    if (!TRegularFile::Open(source, path, QIODevice::ReadOnly | QIODevice::Unbuffered, reason))
+        Fail(QStringLiteral("Cannot open %1: %2").arg(path, reason));
     const qint64 size = source.size();
     if (size > std::numeric_limits<qint32>::max())
         Fail(QStringLiteral("%1 is too large for a slideshow").arg(path));
@@ -163,7 +192,7 @@ void TPictureList::AppendEntry(const QString& path) {
     if (!container.seek(length))
         Fail(QStringLiteral("Cannot write to %1: %2").arg(FFileName, container.errorString()));
     const QByteArray fill(filler, FillerByte);
-    WriteAll(container, fill.constData(), fill.size());
+    WriteAll(container, FFileName, fill.constData(), fill.size());
     FFirstBlock = static_cast<qint32>(firstBlock);
 
     std::vector<char> buffer(static_cast<size_t>(std::min(CopyChunk, std::max<qint64>(size, 1))));
@@ -172,7 +201,7 @@ void TPictureList::AppendEntry(const QString& path) {
             source.read(buffer.data(), std::min<qint64>(qint64(buffer.size()), size - copied));
         if (got <= 0)
             Fail(QStringLiteral("Cannot read %1: %2").arg(path, source.errorString()));
-        WriteAll(container, buffer.data(), got);
+        WriteAll(container, FFileName, buffer.data(), got);
         copied += got;
     }
 
@@ -184,13 +213,14 @@ void TPictureList::AppendEntry(const QString& path) {
     const QByteArray bytes = entry.Encode();
     if (!container.seek(qint64(freeRecord) * TPictureRecord::Size))
         Fail(QStringLiteral("Cannot write to %1: %2").arg(FFileName, container.errorString()));
-    WriteAll(container, bytes.constData(), bytes.size());
+    WriteAll(container, FFileName, bytes.constData(), bytes.size());
 }
 
 const QStringList& TPictureList::GetNames() {
     FNames.clear();
     QFile container;
-    if (!OpenForReading(container))
+    QString reason;
+    if (!OpenForReading(container, reason))
         return FNames;
     const QByteArray index = ReadIndex(container);
     for (int record = 1; record <= LastRecord; ++record) {
@@ -204,8 +234,9 @@ const QStringList& TPictureList::GetNames() {
 
 int TPictureList::PictureCount() {
     QFile container;
-    if (!OpenForReading(container))
-        Fail(QStringLiteral("Cannot open %1: %2").arg(FFileName, container.errorString()));
+    QString reason;
+    if (!OpenForReading(container, reason))
+        Fail(QStringLiteral("Cannot open %1: %2").arg(FFileName, reason));
     const QByteArray index = ReadIndex(container);
     int count = 0;
     for (int record = 1; record <= LastRecord; ++record) {
@@ -220,8 +251,9 @@ int TPictureList::PictureCount() {
 
 void TPictureList::GotoPicture(int index) {
     QFile container;
-    if (!OpenForReading(container))
-        Fail(QStringLiteral("Cannot open %1: %2").arg(FFileName, container.errorString()));
+    QString reason;
+    if (!OpenForReading(container, reason))
+        Fail(QStringLiteral("Cannot open %1: %2").arg(FFileName, reason));
     if (index < 0)
         Fail(QStringLiteral("No picture %1 in %2").arg(index).arg(FFileName));
     const QByteArray records = ReadIndex(container);
@@ -246,7 +278,8 @@ QString TPictureList::CurrentName() {
 
 void TPictureList::ExtractEntry(int record) {
     QFile container;
-    if (!OpenForReading(container))
+    QString reason;
+    if (!OpenForReading(container, reason))
         return;
     CheckRecordNumber(record);
     const TPictureRecord entry = RecordAt(ReadIndex(container), record);
@@ -304,8 +337,9 @@ void TPictureList::ExtractData(QFile& container, const TPictureRecord& entry,
 
 QByteArray TPictureList::ReadEntryData(int record, TPictureRecord* read) {
     QFile container;
-    if (!OpenForReading(container))
-        Fail(QStringLiteral("Cannot open %1: %2").arg(FFileName, container.errorString()));
+    QString reason;
+    if (!OpenForReading(container, reason))
+        Fail(QStringLiteral("Cannot open %1: %2").arg(FFileName, reason));
     CheckRecordNumber(record);
     const TPictureRecord entry = RecordAt(ReadIndex(container), record);
     CheckData(entry, record, container.size());
@@ -321,7 +355,8 @@ QByteArray TPictureList::ReadEntryData(int record, TPictureRecord* read) {
 
 int TPictureList::FindSoundFor(int record) {
     QFile container;
-    if (!OpenForReading(container))
+    QString reason;
+    if (!OpenForReading(container, reason))
         return -1;
     const QByteArray index = ReadIndex(container);
     for (int position = 0; position < LastRecord; ++position) {
@@ -336,8 +371,9 @@ int TPictureList::FindSoundFor(int record) {
 
 QList<TPictureRecord> TPictureList::Entries() {
     QFile container;
-    if (!OpenForReading(container))
-        Fail(QStringLiteral("Cannot open %1: %2").arg(FFileName, container.errorString()));
+    QString reason;
+    if (!OpenForReading(container, reason))
+        Fail(QStringLiteral("Cannot open %1: %2").arg(FFileName, reason));
     const QByteArray index = ReadIndex(container);
     QList<TPictureRecord> entries;
     for (int record = 1; record <= LastRecord; ++record) {

@@ -45,6 +45,8 @@ public:
     void AddPicture(const QString& path);
     // Appends a sound entry linked to the picture in record pictureRecord; refuses a record
     // that is not a picture in use or that already has a sound.
+    // Both writers first check the container as the readers do (an index cut short, an
+    // entry outside the data area) and refuse a damaged one before writing anything.
     void AddSound(const QString& path, int pictureRecord);
 
     // Reader side. Empty list, without error, when the container cannot be opened.
@@ -79,7 +81,10 @@ private:
     TPictureRecord RecordAt(const QByteArray& index, int record) const;
     void CheckRecordNumber(int record) const;
     void CheckData(const TPictureRecord& entry, int record, qint64 containerSize) const;
-    bool OpenForReading(QFile& container) const;
+    bool OpenForReading(QFile& container, QString& reason) const;
+    // Throws for a container the readers would refuse.
+    void CheckContainer();
+    void CheckBeforeWriting(const QByteArray& index, qint64 containerSize) const;
 
     QString FFileName;
     QString FExtractFolder;

@@ -6,6 +6,7 @@
 #include "albums/TAlbumStore.h"
 #include "albums/TPhotoImport.h"
 #include "codecs/EImageError.h"
+#include "platform/TRegularFile.h"
 #include "slideshow/StoredNames.h"
 
 #include <QDir>
@@ -22,18 +23,40 @@ void CheckName(const QString& name) {
             QStringLiteral("An album name cannot contain \"/\" or \"\\\": %1").arg(name));
 }
 
-void NeedAlbum(const TAlbumStore& store, const QString& name) {
-    if (!store.AlbumExists(name))
-        throw EToolError::Failure(QStringLiteral("There is no photo album %1").arg(name));
+QString NoAlbum(const QString& name) {
+    return QStringLiteral("There is no photo album %1").arg(name);
+}
+
+// The index is read afresh under its lock by every change, so what the change found decides,
+// not a look taken before it.
+void Check(const TAlbumChange& change, const QString& name) {
+    switch (change.Result) {
+    case TAlbumChange::TResult::Done:
+    case TAlbumChange::TResult::Kept:
+        return;
+    case TAlbumChange::TResult::NotFound:
+        throw EToolError::Failure(NoAlbum(name));
+    case TAlbumChange::TResult::NameTaken:
+        throw EToolError::Failure(QStringLiteral("Photo album %1 already exists").arg(name));
+    case TAlbumChange::TResult::Failed:
+        break;
+    }
+    throw EToolError::Failure(change.ErrorText);
+}
+
+// An index that exists but cannot be read lists as empty for the windows; the tool says so.
+void CheckIndexReadable(const TAlbumStore& store) {
+    QString reason;
+    if (!TRegularFile::IsRegular(store.IndexFile(), reason))
+        throw EToolError::Failure(
+            QStringLiteral("Cannot read the album index %1: %2").arg(store.IndexFile(), reason));
 }
 
 // As the album window does before any change: a missing index is created on listing.
 void EnsureIndex(const TAlbumStore& store) {
     if (!QFileInfo::exists(store.IndexFile()))
         store.ListAlbums();
-    if (!QFileInfo(store.IndexFile()).isFile())
-        throw EToolError::Failure(
-            QStringLiteral("Cannot open the album index %1").arg(store.IndexFile()));
+    CheckIndexReadable(store);
 }
 
 TImportAnswer Answer(const QString& text) {
@@ -56,7 +79,7 @@ void Import(TToolContext& context, const TAlbumStore& store, const TToolArgument
     const TImportAnswer answer = Answer(arguments.Option(QStringLiteral("on-collision")));
     TAlbumRecord album;
     if (!store.FindAlbum(words[1], album))
-        throw EToolError::Failure(QStringLiteral("There is no photo album %1").arg(words[1]));
+        throw EToolError::Failure(NoAlbum(words[1]));
     if (!TAlbumStore::IsPlainFolderName(album.Folder))
         throw EToolError::Failure(
             QStringLiteral("The album index names an unusable folder for %1").arg(words[1]));
@@ -72,6 +95,9 @@ void Import(TToolContext& context, const TAlbumStore& store, const TToolArgument
     } catch (const EImageError& error) {
         throw EToolError::Failure(error.Message());
     }
+    if (import.FailedCount() > 0)
+        throw EToolError::Failure(
+            QStringLiteral("%1 photo(s) could not be imported").arg(import.FailedCount()));
 }
 
 } // namespace
@@ -87,7 +113,9 @@ void AlbumCommand(TToolContext& context, const QStringList& words) {
     if (verb == u"list") {
         if (positional.size() != 1)
             throw EToolError::Usage(QStringLiteral("album list takes no arguments"));
-        for (const TAlbumRecord& album : store.ListAlbums())
+        const QList<TAlbumRecord> albums = store.ListAlbums();
+        CheckIndexReadable(store);
+        for (const TAlbumRecord& album : albums)
             context.Out << ToolField(album.Name) << '\t' << ToolField(album.Folder) << '\n';
     } else if (verb == u"create") {
         if (positional.size() != 2)
@@ -95,30 +123,27 @@ void AlbumCommand(TToolContext& context, const QStringList& words) {
         const QString& name = positional[1];
         CheckName(name);
         EnsureIndex(store);
-        if (store.AlbumExists(name))
-            throw EToolError::Failure(QStringLiteral("Photo album %1 already exists").arg(name));
-        const QString folder = store.CreateAlbum(name);
-        if (folder.isEmpty())
-            throw EToolError::Failure(
-                QStringLiteral("Cannot write the album index %1").arg(store.IndexFile()));
-        context.Out << ToolField(name) << '\t' << folder << '\n';
+        const TAlbumChange created = store.CreateAlbum(name);
+        Check(created, name);
+        context.Out << ToolField(name) << '\t' << created.Folder << '\n';
     } else if (verb == u"rename") {
         if (positional.size() != 3)
             throw EToolError::Usage(QStringLiteral("album rename needs OLD and NEW"));
         const QString& oldName = positional[1];
         const QString& newName = positional[2];
         CheckName(newName);
-        NeedAlbum(store, oldName);
-        if (SameNameIgnoringAsciiCase(oldName, newName))
-            return; // only the case of a to z differs: nothing to do
-        if (store.AlbumExists(newName))
-            throw EToolError::Failure(QStringLiteral("Photo album %1 already exists").arg(newName));
-        store.RenameAlbum(oldName, newName);
+        if (SameNameIgnoringAsciiCase(oldName, newName)) {
+            // Only the case of a to z differs: nothing to do.
+            if (!store.AlbumExists(oldName))
+                throw EToolError::Failure(NoAlbum(oldName));
+            return;
+        }
+        const TAlbumChange renamed = store.RenameAlbum(oldName, newName);
+        Check(renamed, renamed.Result == TAlbumChange::TResult::NameTaken ? newName : oldName);
     } else if (verb == u"delete") {
         if (positional.size() != 2)
             throw EToolError::Usage(QStringLiteral("album delete needs NAME"));
-        NeedAlbum(store, positional[1]);
-        store.DeleteAlbum(positional[1]);
+        Check(store.DeleteAlbum(positional[1]), positional[1]);
     } else if (verb == u"import") {
         Import(context, store, arguments);
     } else {

@@ -19,7 +19,8 @@ void WriteStandardOutput(TToolContext& context, const QByteArray& bytes) {
     context.Out.flush();
     QFile out;
     if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush())
-        throw EToolError::Failure(QStringLiteral("Cannot write standard output"));
+        throw EToolError::Failure(
+            QStringLiteral("Cannot write standard output: %1").arg(out.errorString()));
 }
 
 } // namespace
@@ -32,6 +33,9 @@ void PhonesCommand(TToolContext& context, const QStringList& words) {
         TZedudaPhoneList phones(TSystemPaths::ExecutableFolder());
         if (!phones.Load())
             throw EToolError::Failure(phones.ErrorText());
+        if (phones.Devices().isEmpty())
+            throw EToolError::Failure(QStringLiteral("The mobile phone list %1 holds no devices")
+                                          .arg(phones.PhoneListFile()));
         for (const TZedudaPhone& phone : phones.Devices())
             context.Out << ToolField(phone.DisplayName()) << '\t' << phone.PhotoWidth << '\t'
                         << phone.PhotoHeight << '\n';

@@ -3,6 +3,7 @@
 #include "ToolCommands.h"
 #include "codecs/EImageError.h"
 #include "mainwindow/SlideShowFormat.h"
+#include "platform/TRegularFile.h"
 #include "slideshow/EInOutError.h"
 #include "slideshow/TSoundPictureList.h"
 #include "slideshow/WavRoutines.h"
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -39,13 +41,18 @@ void Create(TToolContext& context, const TToolArguments& arguments) {
     if (shrink && !shrinkFolder.isValid())
         throw EToolError::Failure(QStringLiteral("Cannot create a temporary folder"));
 
-    if (QFileInfo(out).isDir())
+    const QFileInfo target(out);
+    if (target.isDir())
         throw EToolError::Failure(QStringLiteral("%1 is a folder").arg(out));
-    if (QFileInfo::exists(out) || QFileInfo(out).isSymLink())
-        if (!QFile::remove(out))
-            throw EToolError::Failure(QStringLiteral("Cannot replace %1").arg(out));
+    // Written in a private folder beside the target and renamed over it once complete: a
+    // failure part-way (a missing photo, a full disk) leaves an older slideshow as it was.
+    QTemporaryDir staging(target.absolutePath() + QStringLiteral("/.kwinto-tool-XXXXXX"));
+    if (!staging.isValid())
+        throw EToolError::Failure(QStringLiteral("Cannot write to folder %1: %2")
+                                      .arg(target.absolutePath(), staging.errorString()));
+    const QString written = staging.filePath(target.fileName());
     TSoundPictureList writer;
-    writer.SetFileName(out);
+    writer.SetFileName(written);
     for (qsizetype i = 2; i < words.size(); ++i) {
         QString path = words[i];
         if (shrink)
@@ -54,7 +61,11 @@ void Create(TToolContext& context, const TToolArguments& arguments) {
         if (path != words[i])
             QFile::remove(path);
     }
-    context.Out << "Slideshow saved as " << QFileInfo(out).fileName() << '\n';
+    // rename() replaces a link lying at the target instead of writing through it.
+    if (::rename(QFile::encodeName(written).constData(), QFile::encodeName(out).constData()) != 0)
+        throw EToolError::Failure(
+            QStringLiteral("Cannot write %1: %2").arg(out, TRegularFile::ErrorText(errno)));
+    context.Out << "Slideshow saved as " << target.fileName() << '\n';
 }
 
 QString EntryLine(int record, const TPictureRecord& entry) {
@@ -111,7 +122,8 @@ void Extract(TToolContext& context, const QStringList& words) {
         // rename() replaces a link lying at the target instead of writing through it.
         if (::rename(QFile::encodeName(list.ExtractedFile()).constData(),
                      QFile::encodeName(target).constData()) != 0)
-            throw EToolError::Failure(QStringLiteral("Cannot write %1").arg(target));
+            throw EToolError::Failure(
+                QStringLiteral("Cannot write %1: %2").arg(target, TRegularFile::ErrorText(errno)));
         context.Out << ToolField(target) << '\n';
         context.Out.flush();
     }
@@ -125,10 +137,10 @@ void AddSound(TToolContext& context, const QStringList& words) {
     const int record = words[2].toInt(&ok);
     if (!ok)
         throw EToolError::Usage(QStringLiteral("PICTURE-NUMBER must be a record number"));
-    QFile wav(words[3]);
-    if (!wav.open(QIODevice::ReadOnly))
-        throw EToolError::Failure(
-            QStringLiteral("Cannot open %1: %2").arg(words[3], wav.errorString()));
+    QFile wav;
+    QString reason;
+    if (!TRegularFile::Open(wav, words[3], QIODevice::ReadOnly, reason))
+        throw EToolError::Failure(QStringLiteral("Cannot open %1: %2").arg(words[3], reason));
     TWavSound sound;
     if (!ParseWav(wav.read(1 << 20), sound))
         throw EToolError::Failure(QStringLiteral("%1 is not a playable WAV file").arg(words[3]));

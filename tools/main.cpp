@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -67,7 +68,21 @@ QString ToolField(const QString& text) {
     return field;
 }
 
+// Output that did not reach its file (a full disk, /dev/full, a size limit) is a failure:
+// the stream is checked once at the end, with the system's reason.
+void CheckOutput(QTextStream& out) {
+    out.flush();
+    if (out.status() == QTextStream::Ok)
+        return;
+    const auto* device = qobject_cast<const QFileDevice*>(out.device());
+    throw EToolError::Failure(QStringLiteral("Cannot write standard output: %1")
+                                  .arg(device ? device->errorString() : QStringLiteral("?")));
+}
+
 int main(int argc, char** argv) {
+    // Past a file-size limit a write fails with "File too large" and is reported, instead of
+    // the signal ending the tool half-way.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     TPictureLimits::InstallQtAllocationLimit();
     QTextStream out(stdout);
@@ -93,6 +108,7 @@ int main(int argc, char** argv) {
             throw EToolError::Usage(group.isEmpty()
                                         ? QStringLiteral("no command given")
                                         : QStringLiteral("unknown command %1").arg(group));
+        CheckOutput(out);
     } catch (const EToolError& error) {
         out.flush();
         err << "kwinto-tool: " << error.Message() << '\n';

@@ -4,6 +4,7 @@
 #include "codecs/TBmpFile.h"
 #include "codecs/TImageFile.h"
 #include "codecs/TJpegEncoder.h"
+#include "support/TFileSizeLimit.h"
 #include "support/TTempFolder.h"
 
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QFileInfo>
 #include <deque>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -101,15 +104,20 @@ TEST_F(TPhotoImportTest, NewPhotosAreCopiedAndOnlyTheSummaryIsShown) {
 }
 
 TEST_F(TPhotoImportTest, RenameAutomaticallyCountsUpFromOne) {
-    Jpeg("Albums/Album1/a.jpg");
-    const QString source = Jpeg("src/a.jpg", qRgb(0, 200, 0));
-    FDialogs.Answers = {{TImportAnswer::Rename}, {TImportAnswer::Rename}};
-    Import({source});
-    Import({source});
-    EXPECT_EQ(FDialogs.Questions, (QStringList{"a.jpg", "a.jpg"}));
-    EXPECT_EQ(AlbumFiles(), (QStringList{"a.jpg", "a_1.JPG", "a_2.JPG"}));
+    // Four imports of one name: each new name is checked, so none lands on an earlier one.
+    const QRgb colours[] = {qRgb(200, 0, 0), qRgb(0, 200, 0), qRgb(0, 0, 200), qRgb(200, 200, 0)};
+    for (const QRgb colour : colours) {
+        FDialogs.Answers = {{TImportAnswer::Rename}};
+        Import({Jpeg("src/a.jpg", colour)});
+    }
+    EXPECT_EQ(FDialogs.Questions, (QStringList{"a.jpg", "a.jpg", "a.jpg"}));
+    EXPECT_EQ(AlbumFiles(), (QStringList{"a.jpg", "a_1.JPG", "a_2.JPG", "a_3.JPG"}));
+    for (int i = 0; i < 4; ++i) {
+        const QString name = i == 0 ? QStringLiteral("a.jpg") : QStringLiteral("a_%1.JPG").arg(i);
+        EXPECT_TRUE(Near(CentreOf(name), colours[i])) << name.toStdString();
+    }
     EXPECT_EQ(FImport.ReportLines(),
-              QStringList{"Filename a.jpg renamed to a_2.JPG (a.jpg already exists)"});
+              QStringList{"Filename a.jpg renamed to a_3.JPG (a.jpg already exists)"});
     EXPECT_EQ(FDialogs.Report.last(), "1 photos succesfully imported");
 }
 
@@ -192,8 +200,90 @@ TEST_F(TPhotoImportTest, FailedCopyIsReportedNotCounted) {
     Import({Jpeg("src/a.jpg"), FTemp.File("src/missing.jpg"), FTemp.File("src")});
     EXPECT_EQ(FImport.ImportedCount(), 0);
     EXPECT_EQ(FImport.FailedCount(), 3);
-    EXPECT_EQ(FDialogs.Report.first(), "Filename a.jpg could not be imported.");
+    EXPECT_EQ(FDialogs.Report.mid(0, 3),
+              (QStringList{"Filename a.jpg could not be imported: Not a directory",
+                           "Filename missing.jpg could not be imported: No such file or directory",
+                           "Filename src could not be imported: Not a regular file"}));
     EXPECT_EQ(FDialogs.Report.last(), "0 photos succesfully imported");
+}
+
+TEST_F(TPhotoImportTest, PipeNamedLikeAPhotoIsRefusedWithoutWaiting) {
+    const QString pipe = FTemp.File("src/p.jpg");
+    QDir().mkpath(FTemp.File("src"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    Import({pipe, Jpeg("src/b.jpg")});
+    EXPECT_EQ(FImport.FailedCount(), 1);
+    EXPECT_EQ(FImport.ImportedCount(), 1);
+    EXPECT_EQ(FDialogs.Report.first(), "Filename p.jpg could not be imported: Not a regular file");
+    EXPECT_EQ(AlbumFiles(), QStringList{"b.jpg"});
+}
+
+// A copy cut short by a file-size limit (as by a full disk): the old photo stays, and the
+// report says the photo was not imported instead of claiming it was overwritten or renamed.
+TEST_F(TPhotoImportTest, CopyThatFailsIsReportedAsNotImportedWhateverTheAnswer) {
+    const QString old = Jpeg("Albums/Album1/a.jpg", qRgb(200, 0, 0));
+    const QByteArray before = FTemp.Read("Albums/Album1/a.jpg");
+    const QString source = Jpeg("src/a.jpg", qRgb(0, 200, 0));
+    FDialogs.Answers = {{TImportAnswer::Overwrite}, {TImportAnswer::Rename}};
+    {
+        const TFileSizeLimit limit(64);
+        Import({source});
+        Import({source});
+    }
+    EXPECT_EQ(FTemp.Read("Albums/Album1/a.jpg"), before);
+    EXPECT_EQ(AlbumFiles(), QStringList{"a.jpg"}); // no empty a_1.JPG left behind
+    EXPECT_EQ(FImport.ImportedCount(), 0);
+    EXPECT_EQ(FImport.FailedCount(), 1);
+    EXPECT_EQ(FImport.RenamedCount(), 0);
+    EXPECT_EQ(FDialogs.Report,
+              (QStringList{"Filename a.jpg could not be imported: File too large",
+                           "-----------------------", "0 photo(s) skipped",
+                           "0 existing photo(s) overwritten", "0 saved and renamed",
+                           "0 photos succesfully imported"}));
+}
+
+// Always answers the same, for the whole run.
+class TAnswering : public TImportDialogs {
+public:
+    explicit TAnswering(TImportAnswer answer)
+        : FAnswer(answer) {}
+    void StartProgress(const QString&, int) override {}
+    void StepProgress() override {}
+    void SetProgressVisible(bool) override {}
+    TImportAnswer AskCollision(const QString&, bool& allCases) override {
+        allCases = true;
+        return FAnswer;
+    }
+    void ShowReport(const QStringList&) override {}
+    void ShowSummary(const QString&) override {}
+
+private:
+    TImportAnswer FAnswer;
+};
+
+// Two programs importing photos of one name into one album at once, each renaming on a
+// collision: every photo gets a name of its own. Threads stand in for the programs.
+TEST_F(TPhotoImportTest, TwoImportsAtOnceNeverShareAName) {
+    constexpr int PerWriter = 40;
+    const QString sources[] = {Jpeg("one/photo.jpg", qRgb(200, 0, 0)),
+                               Jpeg("two/photo.jpg", qRgb(0, 0, 200))};
+    auto writer = [this](const QString& source) {
+        TAnswering dialogs(TImportAnswer::Rename);
+        TPhotoImport import(dialogs);
+        for (int i = 0; i < PerWriter; ++i) {
+            import.ImportPhotos(JoinPhotoList({source}), FAlbum);
+            EXPECT_EQ(import.ImportedCount(), 1);
+        }
+    };
+    std::thread a(writer, sources[0]);
+    std::thread b(writer, sources[1]);
+    a.join();
+    b.join();
+    const QStringList files = AlbumFiles();
+    EXPECT_EQ(files.size(), 2 * PerWriter);
+    for (const QString& name : files)
+        EXPECT_EQ(QFileInfo(FAlbum + name).size(), QFileInfo(sources[0]).size())
+            << name.toStdString();
 }
 
 TEST_F(TPhotoImportTest, UnreadableBitmapStopsTheRunAndLeavesEarlierPhotos) {

@@ -2,7 +2,10 @@
 #include "albums/PhoneListScrambling.h"
 #include "support/TTempFolder.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -130,6 +133,71 @@ TEST(TZedudaPhone, DisplayNameIsTheTextAfterTheMark) {
     EXPECT_EQ((TZedudaPhone{"<Other> - Beach ", 1, 1}.DisplayName()), "Beach");
     EXPECT_EQ((TZedudaPhone{"  Nokia 6600 ", 1, 1}.DisplayName()), "Nokia 6600");
     EXPECT_EQ((TZedudaPhone{"a>-b", 1, 1}.DisplayName()), "a>-b");
+}
+
+TEST_F(TZedudaPhoneListTest, UserDeviceNamedWithFormatIsStillADeviceAfterARestart) {
+    Ship(PlainList);
+    TZedudaPhoneList list = Loaded();
+    ASSERT_TRUE(list.AddDevice("Wide format phone", 300, 200));
+    ASSERT_TRUE(list.AddDevice("Beach", 100, 120));
+    const TZedudaPhoneList again = Loaded();
+    EXPECT_EQ(again.DeviceNamesOfBrand(3),
+              (QStringList{"<Add mobile phone>", "Beach", "Wide format phone"}));
+    const int beach = again.FindByDisplayName("Beach");
+    ASSERT_GE(beach, 0);
+    EXPECT_EQ(again.Devices()[beach].PhotoWidth, 100); // its own size, not the name's
+}
+
+TEST_F(TZedudaPhoneListTest, DevicesLargerThanAPictureCanBeAreLeftOut) {
+    Ship("[START BRAND]\nNokia\nZzz\n[END BRAND]\nFormat=40000*100\nNokia Wide\n"
+         "Format=20000*20000\nNokia Huge\nFormat=176*208\nNokia 6600\n");
+    FTemp.Write("OtherZedudaphone.txt", "Format=99999*1\r\n<Other> - Mine\r\n");
+    EXPECT_EQ(Loaded().DeviceNamesOfBrand(0), QStringList{"Nokia 6600"});
+}
+
+// A custom file that is there but cannot be read (here a named pipe) is never written over:
+// the user's devices in it would be lost.
+TEST_F(TZedudaPhoneListTest, UnreadableCustomFileIsNotReplaced) {
+    Ship(PlainList);
+    const QString custom =
+        FTemp.Write("OtherZedudaphone.txt", "Format=300*400\r\n<Other> - Mine\r\n");
+    TZedudaPhoneList list = Loaded();
+    QFile::remove(custom);
+    ASSERT_EQ(mkfifo(QFile::encodeName(custom).constData(), 0600), 0);
+    EXPECT_FALSE(list.AddDevice("Beach", 100, 100));
+    EXPECT_TRUE(list.ErrorText().contains("Not a regular file")) << list.ErrorText().toStdString();
+    EXPECT_EQ(list.DeviceNamesOfBrand(3), (QStringList{"<Add mobile phone>", "Mine"}));
+    list.DeleteDevice(list.FindByDisplayName("Mine"));
+    EXPECT_FALSE(list.SaveCustomDevices());
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(custom).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_FALSE(TZedudaPhoneList(FTemp.Path()).Load());
+}
+
+// Two programs adding devices at once, one of them deleting one of its own before it ends:
+// the file keeps every device but the deleted one. Threads stand in for the programs.
+TEST_F(TZedudaPhoneListTest, TwoProgramsAtOnceKeepEachOthersDevices) {
+    Ship(PlainList);
+    constexpr int PerWriter = 60;
+    auto writer = [this](const QString& prefix) {
+        TZedudaPhoneList list(FTemp.Path());
+        list.Load();
+        for (int i = 0; i < PerWriter; ++i)
+            EXPECT_TRUE(list.AddDevice(prefix + QString::number(i), 100 + i, 200));
+        if (prefix == u"a") {
+            list.DeleteDevice(list.FindByDisplayName("a0"));
+            EXPECT_TRUE(list.SaveCustomDevices());
+        }
+    };
+    std::thread a(writer, QStringLiteral("a"));
+    std::thread b(writer, QStringLiteral("b"));
+    a.join();
+    b.join();
+    const QStringList names = Loaded().DeviceNamesOfBrand(3);
+    EXPECT_EQ(names.size(), 1 + 2 * PerWriter - 1);
+    EXPECT_FALSE(names.contains("a0"));
+    EXPECT_TRUE(names.contains("b0"));
 }
 
 } // namespace

@@ -83,6 +83,9 @@ TEST(PathRoutines, ChangeFileExtLooksOnlyAtTheName) {
         {"/a/b.tar.gz", "/a/b.tar.bmp"},
         {"/a/SAVETMP.BMP", "/a/SAVETMP.bmp"},
         {"b.JPG", "b.bmp"},
+        // The only dot is the name's first character: all of the name is its extension.
+        {".hidden", ".bmp"},
+        {"/a/.hidden", "/a/.bmp"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Path);

@@ -147,6 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
                    R"("c2","c0","c1")", "2 0 1"},
         TClickCase{"range_from_selected_to_clicked", "c2 m1 c5", "2:1 3:2 4:3 5:4",
                    R"("c2","c3","c4","c5")", "2 3 4 5"},
+        // The anchor is the first card: index 0 counts as selected, not as "none".
+        TClickCase{"range_from_the_first_card", "c0 m1 c3", "0:1 1:2 2:3 3:4",
+                   R"("c0","c1","c2","c3")", "0 1 2 3"},
         // Nothing selected before the clicked card: only it changes, and it is reported.
         TClickCase{"range_without_anchor", "m1 c3", "3:1", R"("c3")", "3"},
         TClickCase{"range_then_toggle_out", "c1 m1 c3 m4 c2", "1:1 3:3", R"("c1","c3")", "1 2 3 2"},

@@ -1,5 +1,6 @@
 #include "platform/TIniFile.h"
 #include "platform/EIniFileException.h"
+#include "platform/TFileLock.h"
 
 #include "support/TFileSizeLimit.h"
 #include "support/TTempFolder.h"
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -46,6 +48,22 @@ TEST_P(IniRead, GivesTheValueWindowsWould) {
 }
 
 const QString Long3000(3000, u'x');
+// 2,046 characters, then one outside the Basic Multilingual Plane (a surrogate pair) at the
+// cut: the cut drops the whole character, never half of it.
+const QString CutInsidePair = QString(2046, u'x') + QString::fromUtf8("\xF0\x9F\x98\x80") + "tail";
+
+// Text as UTF-16 with its byte-order mark, as Windows editors save it.
+QByteArray Utf16(const QByteArray& utf8, bool littleEndian) {
+    const QString text = QString::fromUtf8(utf8);
+    QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        bytes += littleEndian ? QByteArray{&low, 1} + QByteArray{&high, 1}
+                              : QByteArray{&high, 1} + QByteArray{&low, 1};
+    }
+    return bytes;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IniRead,
@@ -83,7 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
         TReadCase{"value_cut_at_2047", "[S]\nk=" + Long3000.toUtf8() + "\n", "S", "k",
                   Long3000.left(2047)},
         TReadCase{"cut_after_quotes_are_removed", "[S]\nk=\"" + Long3000.toUtf8() + "\"\n", "S",
-                  "k", Long3000.left(2047)}),
+                  "k", Long3000.left(2047)},
+        TReadCase{"cut_inside_a_surrogate_pair", "[S]\nk=" + CutInsidePair.toUtf8() + "\n", "S",
+                  "k", CutInsidePair.left(2046)},
+        TReadCase{"cr_only_line_ends", "[S]\rk=v\rj=w\r", "S", "j", "w"},
+        TReadCase{"utf16_little_endian", Utf16("[S]\r\nk=\xC3\xA9t\xC3\xA9\r\n", true), "S", "k",
+                  QString::fromUtf8("\xC3\xA9t\xC3\xA9")},
+        TReadCase{"utf16_big_endian", Utf16("[S]\nk=v\n", false), "S", "k", "v"}),
     CaseName<TReadCase>);
 
 TEST(IniReadFile, MissingFileGivesDefaults) {
@@ -206,7 +230,14 @@ INSTANTIATE_TEST_SUITE_P(
         TWriteCase{"empty_value_writes_empty_entry", "[S]\nk=1\n", "S", "k", "", "[S]\nk=\n"},
         TWriteCase{"value_written_as_given", std::nullopt, "S", "k", "\"a\",\"b\"",
                    "[S]\nk=\"a\",\"b\"\n"},
-        TWriteCase{"empty_file", "", "S", "k", "v", "[S]\nk=v\n"}),
+        TWriteCase{"empty_file", "", "S", "k", "v", "[S]\nk=v\n"},
+        TWriteCase{"cr_only_file_keeps_cr", "[S]\rk=1\r", "S", "j", "v", "[S]\rk=1\rj=v\r"},
+        TWriteCase{"mixed_line_ends_take_the_first", "[S]\r\nk=1\nz=2\r", "S", "k", "2",
+                   "[S]\r\nk=2\r\nz=2\r\n"},
+        TWriteCase{"utf16_file_stays_utf16", Utf16("[S]\r\nk=1\r\n", true), "S", "j", "\xC3\xA9",
+                   Utf16("[S]\r\nk=1\r\nj=\xC3\xA9\r\n", true)},
+        TWriteCase{"utf16_big_endian_stays_big_endian", Utf16("[S]\nk=1\n", false), "S", "k", "2",
+                   Utf16("[S]\nk=2\n", false)}),
     CaseName<TWriteCase>);
 
 TEST(IniWriteTyped, IntegersAndBooleansAsDigits) {
@@ -299,9 +330,10 @@ TEST_P(IniWriteFails, ThrowsAndLeavesTheOldFile) {
         ASSERT_TRUE(after.open(QIODevice::ReadOnly));
         EXPECT_TRUE(after.readAll() == old);
     }
-    // No temporary file is left behind.
+    // No temporary file is left behind; the lock file stays by design.
+    const QString lockFile = QFileInfo(TFileLock::LockFileOf(path)).fileName();
     for (const QString& name : QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden))
-        EXPECT_TRUE(name == "a.ini" || name == "plain") << name.toStdString();
+        EXPECT_TRUE(name == "a.ini" || name == "plain" || name == lockFile) << name.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IniWriteFails,
@@ -453,6 +485,25 @@ TEST(IniHostile, PipeReadsAsEmptyWithoutBlocking) {
     EXPECT_EQ(ini.ReadString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("d")), "d");
     EXPECT_THROW(ini.WriteString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v")),
                  EIniFileException);
+}
+
+// Two programs writing their own keys into one settings file at once: neither loses a key.
+// Threads stand in for the programs; every write opens the file on its own.
+TEST(IniConcurrent, TwoWritersAtOnceLoseNoKey) {
+    TTempFolder folder;
+    const QString path = folder.File(QStringLiteral("Joliq.ini"));
+    constexpr int PerWriter = 150;
+    auto writer = [&path](QChar letter) {
+        const TIniFile ini(path);
+        for (int i = 0; i < PerWriter; ++i)
+            ini.WriteString(QStringLiteral("S"), QStringLiteral("%1%2").arg(letter).arg(i),
+                            QString::number(i));
+    };
+    std::thread a(writer, u'a');
+    std::thread b(writer, u'b');
+    a.join();
+    b.join();
+    EXPECT_EQ(TIniFile(path).ReadSection(QStringLiteral("S")).size(), 2 * PerWriter);
 }
 
 } // namespace

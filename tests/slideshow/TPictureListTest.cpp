@@ -210,8 +210,24 @@ INSTANTIATE_TEST_SUITE_P(Extract, TBadRecordTest,
                                          TBadRecord{"huge_size", 122, 0x7FFFFFFF},
                                          TBadRecord{"negative_size", 122, -5},
                                          TBadRecord{"negative_block", -1, 10},
+                                         TBadRecord{"data_inside_the_index", 1, 10},
                                          TBadRecord{"record_not_in_use", 0, 10}),
                          [](const auto& p) { return std::string(p.param.Name); });
+
+// The writers check the container as the readers do: a damaged one stays as it was.
+TEST_F(TPictureListTest, WritersRefuseADamagedContainerBeforeWritingAnything) {
+    const QString photo = Source("a.jpg", Pattern(10));
+    const QString sound = Source("s.wav", Pattern(44));
+    FList.AddPicture(photo);
+    FList.AddPicture(photo);
+    for (const QByteArray& damaged :
+         {Container().left(1000), Container().left(Container().size() - 1)}) {
+        WriteContainer(damaged);
+        EXPECT_THROW(FList.AddPicture(photo), EInOutError);
+        EXPECT_THROW(FList.AddSound(sound, 1), EInOutError);
+        EXPECT_EQ(Container(), damaged);
+    }
+}
 
 TEST_F(TPictureListTest, TruncatedIndexIsAReadErrorNotACrash) {
     FList.AddPicture(Source("a.jpg", Pattern(10)));

@@ -13,7 +13,11 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QtEndian>
+#include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -29,15 +33,38 @@ class KwintoToolTest : public testing::Test {
 protected:
     TTempFolder FTemp;
     QString FTool = QStringLiteral(KWINTO_TOOL);
+    QString FStandardOutput; // a file for the tool's standard output instead of a pipe
 
-    TRun Run(const QStringList& arguments, const QByteArray& input = QByteArray()) {
+    QString Fifo(const QString& name) {
+        const QString path = FTemp.File(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        EXPECT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        return path;
+    }
+    // The kernel refuses file bytes past the limit (EFBIG), as a full disk would.
+    static std::function<void()> FileSizeLimit(rlim_t bytes) {
+        return [bytes] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{bytes, bytes};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        };
+    }
+
+    // limits: run in the child before the tool starts (resource limits, standard output).
+    TRun Run(const QStringList& arguments, const QByteArray& input = QByteArray(),
+             const std::function<void()>& limits = {}, int waitMs = 60000) {
         QProcess process;
         process.setWorkingDirectory(FTemp.Path());
+        if (limits)
+            process.setChildProcessModifier(limits);
+        if (!FStandardOutput.isEmpty())
+            process.setStandardOutputFile(FStandardOutput);
         process.start(FTool, arguments);
         EXPECT_TRUE(process.waitForStarted());
         process.write(input);
         process.closeWriteChannel();
-        EXPECT_TRUE(process.waitForFinished(60000));
+        EXPECT_TRUE(process.waitForFinished(waitMs))
+            << "still running: " << arguments.join(' ').toStdString();
         const QByteArray out = process.readAllStandardOutput();
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
                 QString::fromUtf8(out), QString::fromUtf8(process.readAllStandardError()), out};
@@ -143,7 +170,22 @@ TEST_F(KwintoToolTest, TwoHundredthPhotoIsRefusedAndTheSlideshowStaysReadable) {
     const TRun created = Run(arguments);
     EXPECT_EQ(created.Exit, 1);
     EXPECT_TRUE(created.Err.contains("at most 199")) << created.Err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(FTemp.File("full.QXV"))); // a failed create saves nothing
+    arguments.removeLast();
+    ASSERT_EQ(Run(arguments).Exit, 0);
     EXPECT_EQ(Run({"slideshow", "list", "full.QXV"}).Lines().size(), 199);
+}
+
+TEST_F(KwintoToolTest, CreateThatFailsHalfwayLeavesTheOldSlideshowAsItWas) {
+    const QString a = Jpeg("a.jpg", {8, 8});
+    ASSERT_EQ(Run({"slideshow", "create", "show.QXV", a, a}).Exit, 0);
+    const QByteArray before = FTemp.Read("show.QXV");
+    const TRun failed = Run({"slideshow", "create", "show.QXV", a, FTemp.File("missing.jpg"), a});
+    EXPECT_EQ(failed.Exit, 1);
+    EXPECT_TRUE(failed.Err.contains("missing.jpg")) << failed.Err.toStdString();
+    EXPECT_EQ(FTemp.Read("show.QXV"), before);
+    EXPECT_EQ(QDir(FTemp.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"a.jpg", "show.QXV"})); // nothing of the failed run left over
 }
 
 TEST_F(KwintoToolTest, AddSoundLinksTheSoundToThePictureRecord) {
@@ -212,13 +254,67 @@ TEST_F(KwintoToolTest, AlbumCommandsFollowTheStoreAndItsChecks) {
     EXPECT_EQ(Run({"album", "create", "   "}).Exit, 2);
 }
 
-TEST_F(KwintoToolTest, CreateOnAFreshProgramFolderMakesTheIndexFirst) {
+TEST_F(KwintoToolTest, CreateOnAFreshProgramFolderMakesTheIndexAndTheFoldersFirst) {
     const TRun created = Run({"--program-folder", FTemp.Path(), "album", "create", "Trip"});
     ASSERT_EQ(created.Exit, 0) << created.Err.toStdString();
     EXPECT_EQ(created.Out, "Trip\tAlbum2\n");
     EXPECT_EQ(FTemp.Read("Album.tqz").size(), 2 * 102);
-    // One folder level only, as the store makes it: without an Albums folder there is none.
-    EXPECT_FALSE(QFileInfo::exists(FTemp.File("Albums/Album2")));
+    EXPECT_TRUE(QFileInfo(FTemp.File("Albums/Album2")).isDir());
+}
+
+TEST_F(KwintoToolTest, AlbumWhoseFolderCannotBeMadeIsNotCreated) {
+    Run({"album", "list"});
+    FTemp.Write("Albums", "a plain file where the folder belongs");
+    const TRun created = Run({"album", "create", "Trip"});
+    EXPECT_EQ(created.Exit, 1);
+    EXPECT_TRUE(created.Err.contains("Cannot create the album folder"))
+        << created.Err.toStdString();
+    EXPECT_EQ(FTemp.Read("Album.tqz").size(), 102);
+}
+
+// The index's second record lies past a file-size limit of one record: writing it fails.
+TEST_F(KwintoToolTest, AlbumChangesThatCannotBeWrittenFail) {
+    Run({"album", "list"});
+    ASSERT_EQ(Run({"album", "create", "Trip"}).Exit, 0);
+    FTemp.Write("Albums/Album2/photo.jpg", "p");
+    const QByteArray before = FTemp.Read("Album.tqz");
+    for (const QStringList& change :
+         {QStringList{"album", "rename", "Trip", "Crete"}, QStringList{"album", "delete", "Trip"},
+          QStringList{"album", "create", "New"}}) {
+        const TRun run = Run(change, {}, FileSizeLimit(102));
+        EXPECT_EQ(run.Exit, 1) << change.join(' ').toStdString();
+        EXPECT_EQ(run.Err, QStringLiteral("kwinto-tool: Cannot write the album index %1: File "
+                                          "too large\n")
+                               .arg(FTemp.File("Album.tqz")));
+    }
+    EXPECT_EQ(FTemp.Read("Album.tqz"), before);
+    EXPECT_EQ(FTemp.Read("Albums/Album2/photo.jpg"), "p");
+}
+
+// Found in one pass over the index: 20,000 records take a moment, not minutes. The CPU
+// limit (far above what the work needs) only stops a run that went quadratic again.
+TEST_F(KwintoToolTest, TwentyThousandRecordIndexIsChangedInOnePass) {
+    QByteArray index;
+    for (int n = 1; n <= 20000; ++n) {
+        QByteArray record(102, '\0');
+        const QByteArray name = "Album " + QByteArray::number(n);
+        const QByteArray folder = "Album" + QByteArray::number(n);
+        record[0] = char(name.size());
+        record.replace(1, name.size(), name);
+        record[51] = char(folder.size());
+        record.replace(52, folder.size(), folder);
+        index += record;
+    }
+    FTemp.Write("Album.tqz", index);
+    const auto cpu = [] {
+        rlimit limit{20, 20};
+        setrlimit(RLIMIT_CPU, &limit);
+    };
+    const TRun created = Run({"album", "create", "Newest"}, {}, cpu);
+    EXPECT_EQ(created.Out, "Newest\tAlbum20001\n") << created.Err.toStdString();
+    EXPECT_EQ(Run({"album", "rename", "Album 19999", "Old"}, {}, cpu).Exit, 0);
+    EXPECT_EQ(Run({"album", "delete", "Old"}, {}, cpu).Exit, 0);
+    EXPECT_EQ(Run({"album", "create", "Again"}, {}, cpu).Out, "Again\tAlbum19999\n");
 }
 
 TEST_F(KwintoToolTest, AlbumImportAnswersEveryCollisionFromTheCommandLine) {
@@ -240,6 +336,22 @@ TEST_F(KwintoToolTest, AlbumImportAnswersEveryCollisionFromTheCommandLine) {
     EXPECT_EQ(QDir(FTemp.File("Albums/Album1")).entryList(QDir::Files).size(), 4);
     EXPECT_EQ(Run({"album", "import", "Example", a}).Exit, 2);
     EXPECT_EQ(Run({"album", "import", "Nope", a, "--on-collision", "skip"}).Exit, 1);
+}
+
+TEST_F(KwintoToolTest, ImportThatStoresNothingSaysSoAndFails) {
+    Run({"album", "list"});
+    const QString a = Jpeg("cam/a.jpg", {64, 64}, Qt::red);
+    ASSERT_EQ(Run({"album", "import", "Example", a, "--on-collision", "skip"}).Exit, 0);
+    const QByteArray before = FTemp.Read("Albums/Album1/a.jpg");
+    const QString b = Jpeg("cam2/a.jpg", {64, 64}, Qt::blue);
+    const TRun run = Run({"album", "import", "Example", b, "--on-collision", "overwrite"}, {},
+                         FileSizeLimit(64));
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_EQ(run.Lines().value(0), "Filename a.jpg could not be imported: File too large");
+    EXPECT_FALSE(run.Out.contains("overwritten.")) << run.Out.toStdString();
+    EXPECT_TRUE(run.Out.contains("0 existing photo(s) overwritten"));
+    EXPECT_EQ(run.Err, "kwinto-tool: 1 photo(s) could not be imported\n");
+    EXPECT_EQ(FTemp.Read("Albums/Album1/a.jpg"), before);
 }
 
 TEST_F(KwintoToolTest, PhonesListReadsTheScrambledFileBesideTheProgram) {
@@ -357,5 +469,139 @@ INSTANTIATE_TEST_SUITE_P(
         TUsageCase{"missing_program_folder", {"--program-folder", "/no/such", "album", "list"}, 1},
         TUsageCase{"thumbnails_of_no_folder", {"thumbnails", "nowhere"}, 1}),
     [](const auto& p) { return std::string(p.param.Name); });
+
+// A named pipe where a file is read: every reader refuses it at once instead of waiting
+// for a writer that never comes.
+struct TPipeCase {
+    const char* Name;
+    QStringList Arguments; // "PIPE" is a named pipe, "SHOW" a good slideshow, "WAV" a sound
+    int Exit;
+};
+
+class KwintoToolPipeTest : public KwintoToolTest, public testing::WithParamInterface<TPipeCase> {};
+
+TEST_P(KwintoToolPipeTest, IsRefusedAsNotARegularFile) {
+    const QString pipe = Fifo("in/p.jpg");
+    const QString photo = Jpeg("photo.jpg", {8, 8});
+    ASSERT_EQ(Run({"slideshow", "create", "show.QXV", photo}).Exit, 0);
+    Run({"album", "list"});
+    QStringList arguments = GetParam().Arguments;
+    arguments.replaceInStrings(QStringLiteral("PIPE"), pipe);
+    arguments.replaceInStrings(QStringLiteral("SHOW"), FTemp.File("show.QXV"));
+    arguments.replaceInStrings(QStringLiteral("WAV"), FTemp.Write("tune.wav", Wav()));
+    const TRun run = Run(arguments, {}, {}, 20000); // not the minute a hang would take
+    EXPECT_EQ(run.Exit, GetParam().Exit) << run.Err.toStdString();
+    EXPECT_TRUE((run.Out + run.Err).contains("Not a regular file"))
+        << run.Out.toStdString() << run.Err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tool, KwintoToolPipeTest,
+    testing::Values(
+        TPipeCase{"slideshow_list", {"slideshow", "list", "PIPE"}, 1},
+        TPipeCase{"slideshow_extract", {"slideshow", "extract", "PIPE", "out"}, 1},
+        TPipeCase{"add_sound_to_a_pipe", {"slideshow", "add-sound", "PIPE", "1", "WAV"}, 1},
+        TPipeCase{"add_sound_from_a_pipe", {"slideshow", "add-sound", "SHOW", "1", "PIPE"}, 1},
+        TPipeCase{"slideshow_create", {"slideshow", "create", "new.QXV", "PIPE"}, 1},
+        TPipeCase{
+            "album_import", {"album", "import", "Example", "PIPE", "--on-collision", "skip"}, 1},
+        TPipeCase{"thumbnails", {"thumbnails", "in"}, 0}),
+    [](const auto& p) { return std::string(p.param.Name); });
+
+// Damaged containers that extract refuses: add-sound refuses them too and writes nothing.
+struct TDamagedCase {
+    const char* Name;
+    std::function<void(QByteArray&)> Damage;
+};
+
+class KwintoToolDamagedContainerTest : public KwintoToolTest,
+                                       public testing::WithParamInterface<TDamagedCase> {};
+
+TEST_P(KwintoToolDamagedContainerTest, AddSoundRefusesWhatExtractRefuses) {
+    const QString a = Jpeg("a.jpg", {8, 8});
+    const QString b = Jpeg("b.jpg", {9, 9});
+    ASSERT_EQ(Run({"slideshow", "create", "s.QXV", a, b}).Exit, 0);
+    QByteArray file = FTemp.Read("s.QXV");
+    GetParam().Damage(file);
+    FTemp.Write("s.QXV", file);
+    EXPECT_EQ(Run({"slideshow", "extract", "s.QXV", "out"}).Exit, 1);
+
+    const QString wav = FTemp.Write("tune.wav", Wav());
+    const TRun added = Run({"slideshow", "add-sound", "s.QXV", "1", wav});
+    EXPECT_EQ(added.Exit, 1);
+    EXPECT_TRUE(added.Err.contains("damaged")) << added.Err.toStdString();
+    EXPECT_EQ(FTemp.Read("s.QXV"), file);
+}
+
+void SetInt32(QByteArray& file, qint64 at, qint32 value) {
+    qToLittleEndian<qint32>(value, file.data() + at);
+}
+
+constexpr qint64 Record1 = TPictureRecord::Size;
+constexpr qint64 Record2 = 2 * TPictureRecord::Size;
+
+INSTANTIATE_TEST_SUITE_P(
+    Tool, KwintoToolDamagedContainerTest,
+    testing::Values(
+        // The index cut to 1,000 bytes, its entry pointing inside that little file.
+        TDamagedCase{"index_of_1000_bytes",
+                     [](QByteArray& f) {
+                         f.truncate(1000);
+                         SetInt32(f, Record1, 1);
+                         SetInt32(f, Record1 + 4, 10);
+                         f.replace(Record2, TPictureRecord::Size, QByteArray(304, '\0'));
+                     }},
+        TDamagedCase{"data_inside_the_index", [](QByteArray& f) { SetInt32(f, Record1, 1); }},
+        TDamagedCase{"negative_first_block", [](QByteArray& f) { SetInt32(f, Record1, -4); }},
+        TDamagedCase{"negative_size", [](QByteArray& f) { SetInt32(f, Record1 + 4, -1); }},
+        TDamagedCase{"size_past_the_end",
+                     [](QByteArray& f) { SetInt32(f, Record2 + 4, 0x7FFFFFF0); }},
+        TDamagedCase{"block_past_the_end", [](QByteArray& f) { SetInt32(f, Record2, 0x7FFFFFFF); }},
+        TDamagedCase{"file_cut_in_the_last_entry", [](QByteArray& f) { f.chop(10); }}),
+    [](const auto& p) { return std::string(p.param.Name); });
+
+// Output that does not reach its file fails the command, naming the reason.
+struct TOutputCase {
+    const char* Name;
+    QStringList Arguments;
+};
+
+class KwintoToolOutputTest : public KwintoToolTest,
+                             public testing::WithParamInterface<TOutputCase> {};
+
+TEST_P(KwintoToolOutputTest, FullDiskFailsWithTheReason) {
+    Run({"album", "list"});
+    ASSERT_EQ(Run({"slideshow", "create", "s.QXV", Jpeg("a.jpg", {8, 8})}).Exit, 0);
+    FStandardOutput = QStringLiteral("/dev/full");
+    const TRun run = Run(GetParam().Arguments);
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_EQ(run.Err, "kwinto-tool: Cannot write standard output: No space left on device\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tool, KwintoToolOutputTest,
+                         testing::Values(TOutputCase{"album_list", {"album", "list"}},
+                                         TOutputCase{"slideshow_list",
+                                                     {"slideshow", "list", "s.QXV"}},
+                                         TOutputCase{"phones_list", {"phones", "list"}},
+                                         TOutputCase{"phones_scramble", {"phones", "scramble"}}),
+                         [](const auto& p) { return std::string(p.param.Name); });
+
+TEST_F(KwintoToolTest, PhoneListWithoutDevicesSaysSo) {
+    const QString copy = FTemp.File("bin/kwinto-tool");
+    QDir().mkpath(FTemp.File("bin"));
+    ASSERT_TRUE(QFile::copy(FTool, copy));
+    FTool = copy;
+    for (const QByteArray& list : {QByteArray(), QByteArray("\x01garbage\xff\n\x7f\x7f\n"),
+                                   Run({"phones", "scramble"}, "[START BRAND]\nNokia\n[END BRAND]\n"
+                                                               "Format=40000*40000\nNokia Huge\n")
+                                       .OutBytes}) {
+        FTemp.Write("bin/mobilephone.txt", list);
+        const TRun run = Run({"phones", "list"});
+        EXPECT_EQ(run.Exit, 1);
+        EXPECT_EQ(run.Err,
+                  QStringLiteral("kwinto-tool: The mobile phone list %1 holds no devices\n")
+                      .arg(FTemp.File("bin/mobilephone.txt")));
+    }
+}
 
 } // namespace
