@@ -1,6 +1,8 @@
 #include "CommonForms.h"
 
 #include "TButtonPanel.h"
+#include "TMessageDialog.h"
+#include "platform/TShell.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -101,4 +103,15 @@ void FitImageAspect(QWidget* imageControl, QSize picture) {
         const qint64 height = qint64(picture.height()) * imageControl->width() / picture.width();
         imageControl->resize(imageControl->width(), static_cast<int>(height));
     }
+}
+
+QString WebAddressFailedText(const QString& address) {
+    return QStringLiteral("The web page could not be opened. Copy this address into your web "
+                          "browser:\n%1")
+        .arg(address);
+}
+
+void OpenWebAddress(const QString& address) {
+    TShell::OpenDocument(address,
+                         [address] { TMessageDialog::ShowError(WebAddressFailedText(address)); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 
 class QWidget;
 
@@ -9,3 +10,8 @@ void NormaliseFormFonts(QWidget* form);
 // Sizes an image control to its picture's aspect ratio: a picture taller than wide sets the
 // width from the height, otherwise the height from the width.
 void FitImageAspect(QWidget* imageControl, QSize picture);
+// Opens a web address in the user's browser; when the desktop cannot, says so with the
+// address, which the user can copy from the message.
+void OpenWebAddress(const QString& address);
+// The message shown then.
+QString WebAddressFailedText(const QString& address);

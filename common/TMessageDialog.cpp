@@ -75,6 +75,8 @@ TMessageDialog::TMessageDialog(TVariant variant, QWidget* parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
+    // Texts with paths and addresses are there to be copied.
+    Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
     if (variant == mvStandard)
         Label1->setGeometry(48, 11, 233, 62);
     else

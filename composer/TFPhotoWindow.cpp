@@ -22,9 +22,12 @@ TFPhotoWindow::TFPhotoWindow(QWidget* parent)
     FImageCard->SetHighQuality(true);
     FImageCard->SetShowFit(false);
     FImageCard->SetShowTitle(false);
+    // The photo was named by the user: a missing one shows the error card, not an empty tab.
+    FImageCard->SetMissingFileIsError(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FImageCard);
+    connect(FImageCard, &TClientImageCard::Resized, this, &TFPhotoWindow::ResizePass);
     NormaliseFormFonts(this);
 }
 
@@ -70,11 +73,14 @@ void TFPhotoWindow::AddObject(std::unique_ptr<TPhotoObject> object) {
 }
 
 void TFPhotoWindow::ImageCardResize() {
-    // Repainting refits the card, which resizes it and would call us again.
+    ResizePass(FImageCard->DisplayRect());
+}
+
+void TFPhotoWindow::ResizePass(const QRect& oldPhoto) {
+    // Refitting may resize the card, which would call us again.
     if (FInResizePass)
         return;
     FInResizePass = true;
-    const QRect oldPhoto = FImageCard->DisplayRect();
     FImageCard->Refit();
     const QRect newPhoto = FImageCard->DisplayRect();
     for (const auto& object : FObjects) {

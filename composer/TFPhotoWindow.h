@@ -43,7 +43,8 @@ public:
     int ObjectCount() const { return static_cast<int>(FObjects.size()); }
     TPhotoObject* Object(int index) const { return FObjects.at(index).get(); }
 
-    // Sizes follow the displayed photo, positions the window.
+    // Sizes follow the displayed photo, positions the window. Runs on every resize of the
+    // window and of its card.
     void ImageCardResize();
     QSize LastSize() const { return QSize(FLastWidth, FLastHeight); }
 
@@ -79,6 +80,10 @@ protected:
     bool FWindowModified = false;
 
 private:
+    // The pass with the photo's place before the refit: Qt refits the card when it resizes
+    // it, before the window hears of its own resize.
+    void ResizePass(const QRect& oldPhoto);
+
     TCaptionChangeEvent FOnCaptionChange;
     int FLastWidth = 0;
     int FLastHeight = 0;

@@ -254,12 +254,15 @@ void TClientImageCard::Load() {
     {
         TWaitCursor wait(FHighQuality);
         CreateInnerControls();
-        if (!QFileInfo(FFilename).isFile()) {
+        const bool present = QFileInfo(FFilename).isFile();
+        if (!present && (!FMissingFileIsError || FFilename.isEmpty())) {
             FLoading = false;
             return;
         }
         FIsJpegSource = FFilename.toUpper().contains(QLatin1String(".JPG"));
-        if (FHighQuality) {
+        if (!present) {
+            EnterErrorState(false);
+        } else if (FHighQuality) {
             try {
                 LoadEditing();
             } catch (const EImageError&) {
@@ -475,12 +478,15 @@ void TClientImageCard::showEvent(QShowEvent* event) {
 
 void TClientImageCard::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // Taken before the refit: whoever scales objects with the picture needs the old place.
+    const QRect photoBefore = DisplayRect();
     if (FInnerPanel) {
         FInnerPanel->setGeometry(FBorderSize, FBorderSize, width() - 2 * FBorderSize,
                                  height() - 2 * FBorderSize);
         FSelectionSurface->setGeometry(FInnerPanel->rect());
     }
     Refit();
+    emit Resized(photoBefore);
 }
 
 void TClientImageCard::changeEvent(QEvent* event) {

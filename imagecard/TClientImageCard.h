@@ -68,6 +68,10 @@ public:
     // Player: a picture that fits the panel keeps its own size.
     bool ShrinkOnly() const { return FShrinkOnly; }
     void SetShrinkOnly(bool shrinkOnly);
+    // A file that does not exist (or is no file) shows the error state instead of leaving
+    // the card as it is; for photos the user named, which must never open as an empty card.
+    bool MissingFileIsError() const { return FMissingFileIsError; }
+    void SetMissingFileIsError(bool isError) { FMissingFileIsError = isError; }
     // The screen the editing-mode copy is fitted to; the primary screen by default.
     QSize ScreenSize() const { return FScreenSize; }
     void SetScreenSize(QSize size) { FScreenSize = size; }
@@ -139,6 +143,9 @@ signals:
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
     // A thumbnail or load finished (picture shown or error state reached).
     void Loaded();
+    // The card changed size and has refitted its picture; photoBefore is where the picture
+    // was shown before that refit (empty without one).
+    void Resized(QRect photoBefore);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -194,6 +201,7 @@ private:
     QString FPhotoInfo;
     bool FShowPhotoFrame = true;
     bool FShrinkOnly = false;
+    bool FMissingFileIsError = false;
     QSize FScreenSize;
     QString FTitleText;
 

@@ -31,14 +31,20 @@ void TPictureControl::SetColor(const QColor& color) {
     colours.setColor(QPalette::Window, color);
     setPalette(colours);
     setAutoFillBackground(true);
+    FColored = true;
+    update();
 }
 
 void TPictureControl::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
+    if (FColored)
+        painter.fillRect(rect(), palette().color(QPalette::Window));
     if (!FPicture.isNull())
         painter.drawImage(rect(), FPicture);
-    if (!FCaption.isEmpty())
+    if (!FCaption.isEmpty()) {
+        painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(rect(), Qt::AlignCenter, FCaption);
+    }
 }
 
 void TPictureControl::mousePressEvent(QMouseEvent* event) {

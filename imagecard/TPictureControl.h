@@ -20,6 +20,8 @@ public:
     void SetCaption(const QString& caption);
     bool Transparent() const { return FTransparent; }
     void SetTransparent(bool transparent);
+    // A coloured control paints its whole area in the colour before the picture and caption,
+    // also when it is marked opaque (Qt then fills nothing for it).
     void SetColor(const QColor& color);
 
 signals:
@@ -40,5 +42,6 @@ private:
     QImage FPicture;
     QString FCaption;
     bool FTransparent = false;
+    bool FColored = false;
     bool FPressed = false;
 };

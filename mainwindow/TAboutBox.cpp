@@ -38,5 +38,5 @@ TAboutBox::TAboutBox(QWidget* parent)
 
 void TAboutBox::lblWebSiteClick(const QString& /*link*/) {
     // Only our own address is ever opened, whatever the label's text says.
-    ShellOpen(QString::fromLatin1(HomePage));
+    OpenWebAddress(QString::fromLatin1(HomePage));
 }

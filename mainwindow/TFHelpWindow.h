@@ -2,9 +2,12 @@
 
 #include <QWidget>
 
+class QPushButton;
 class QTextBrowser;
 
-// The suite's help window: the help page of the program folder, scrolled to a topic.
+// The suite's help window: the help page of the program folder, scrolled to a topic. Links
+// inside the page go to their anchors; Escape and the Close button close it. It opens
+// centred over the window the user was working in.
 class TFHelpWindow : public QWidget {
     Q_OBJECT
 
@@ -15,6 +18,7 @@ public:
     void ShowTopic(const QString& topic);
     QString CurrentTopic() const;
     QTextBrowser* Browser() const { return tbHelp; }
+    QPushButton* CloseButton() const { return btnClose; }
 
     // The program's one help window, made on first use; the viewer ShowHelp calls.
     static TFHelpWindow& Instance();
@@ -22,9 +26,16 @@ public:
     // Frees the window at program end (it has no parent to do it).
     static void DestroyInstance();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private slots:
     void tbHelpAnchorClicked(const QUrl& link);
 
 private:
+    // Centres the window over anchor, kept on anchor's screen.
+    void PlaceOver(const QWidget* anchor);
+
     QTextBrowser* tbHelp;
+    QPushButton* btnClose;
 };

@@ -5,11 +5,13 @@
 #include "TFormTabSheet.h"
 #include "TLegacyPhotoInfo.h"
 #include "TMainActions.h"
+#include "TMnemonics.h"
 #include "TPhotoOpener.h"
 #include "TReopenMenuItem.h"
 #include "TShowTipDialog.h"
 #include "TTabRules.h"
 #include "albums/TAlbumStore.h"
+#include "common/CommonForms.h"
 #include "common/ModalRunner.h"
 #include "common/PathRoutines.h"
 #include "common/ProgramValues.h"
@@ -69,6 +71,8 @@ TFMain::TFMain(QWidget* parent)
     CreateStatusBar();
     ConnectActions();
     FormCreate();
+    // FormCreate renames "New photo..."; the new caption needs its mnemonic.
+    FActions->ApplyMnemonics();
     UpdateActions();
 }
 
@@ -226,9 +230,11 @@ bool TFMain::AddFormTab(QWidget* form, const QString& path) {
     SetTabPath(tab, path);
     tab->SetImageIndex(1);
     FChangingTabs = true;
-    PageControl1->setCurrentIndex(PageControl1->addTab(tab, TTabRules::TabCaption(path)));
+    PageControl1->setCurrentIndex(
+        PageControl1->addTab(tab, TMnemonics::Literal(TTabRules::TabCaption(path))));
     FChangingTabs = false;
-    auto* item = new TFormMenuItem(form, TTabRules::TabCaption(path), FActions->mnuWindow);
+    auto* item = new TFormMenuItem(form, TMnemonics::Literal(TTabRules::TabCaption(path)),
+                                   FActions->mnuWindow);
     connect(item, &QAction::triggered, this, [this, item] {
         if (item->Form())
             ShowFormTab(item->Form());
@@ -250,7 +256,7 @@ void TFMain::SetTabPath(TFormTabSheet* tab, const QString& path) {
     tab->SetPhotoPath(path);
     const int index = PageControl1->indexOf(tab);
     if (index >= 0)
-        PageControl1->setTabText(index, TTabRules::TabCaption(path));
+        PageControl1->setTabText(index, TMnemonics::Literal(TTabRules::TabCaption(path)));
 }
 
 void TFMain::SetTabTitle(TFormTabSheet* tab, const QString& text) {
@@ -308,10 +314,11 @@ void TFMain::PageControl1Change(int index) {
 
 void TFMain::FormCaptionChanged(QWidget* form) {
     if (TFormTabSheet* tab = TabOfForm(form))
-        PageControl1->setTabText(PageControl1->indexOf(tab), form->windowTitle());
+        PageControl1->setTabText(PageControl1->indexOf(tab),
+                                 TMnemonics::Literal(form->windowTitle()));
     for (TFormMenuItem* item : WindowMenuItems())
         if (item->Form() == form) {
-            item->setText(form->windowTitle());
+            item->setText(TMnemonics::Literal(form->windowTitle()));
             break;
         }
 }
@@ -401,7 +408,7 @@ void TFMain::miAboutClick() {
 }
 
 void TFMain::miHomePageClick() {
-    ShellOpen(QString::fromLatin1(TAboutBox::HomePage));
+    OpenWebAddress(QString::fromLatin1(TAboutBox::HomePage));
 }
 
 void TFMain::AddToReopenList(const QString& path) {
@@ -508,6 +515,9 @@ void TFMain::UpdateActions() {
     state.TabCount = TabCount();
     state.UploadBusy = FUploadBusy;
     FActions->UpdateEnabled(state);
+    // An empty drop-down opened once is never shown again by Qt's xcb menus: without tabs
+    // the Window menu has nothing to offer and stays closed.
+    FActions->mnuWindow->menuAction()->setEnabled(TabCount() > 0);
     if (auto* window = qobject_cast<TFPhotoWindow*>(ActiveForm())) {
         SetStatusText(1, window->IsModified() ? QStringLiteral("Modified") : QString());
         SetStatusText(3, window->ImageCard()->OutOfPhoto()

@@ -1,5 +1,7 @@
 #include "TMainActions.h"
 
+#include "TMnemonics.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
@@ -56,6 +58,35 @@ TMainActions::TMainActions(QMainWindow* owner)
     CreateMenus(owner);
     CreateToolBars(owner);
     CreatePopupMenus(owner);
+    ApplyMnemonics();
+}
+
+void TMainActions::ApplyMnemonics(const QList<QAction*>& entries) {
+    QList<QAction*> captioned;
+    QStringList captions;
+    for (QAction* entry : entries)
+        if (!entry->isSeparator()) {
+            captioned << entry;
+            captions << entry->text();
+        }
+    const QStringList assigned = TMnemonics::Assign(captions);
+    for (qsizetype i = 0; i < captioned.size(); ++i)
+        if (captioned[i]->text() != assigned[i])
+            captioned[i]->setText(assigned[i]);
+}
+
+void TMainActions::ApplyMnemonics() {
+    // The menu bar's menus first: popups share their actions and keep those letters.
+    ApplyMnemonics(FMenuBar->actions());
+    for (QMenu* menu :
+         {mnuFile, mnuEdit, mnuInsert, mnuView, mnuCreate, mnuAlbum, mnuEmail, mnuHelp})
+        ApplyMnemonics(menu->actions());
+    for (QMenu* popup : {PopupMenu1, PopupMenu2, pmAlbum, pmTextbaloon, pmImagebaloon}) {
+        ApplyMnemonics(popup->actions());
+        for (QAction* entry : popup->actions())
+            if (entry->menu())
+                ApplyMnemonics(entry->menu()->actions());
+    }
 }
 
 QAction* TMainActions::Action(const QString& name) const {
@@ -98,6 +129,7 @@ QAction* TMainActions::NonAction(QMenu* menu, const QString& caption) {
 
 void TMainActions::CreateMenus(QMainWindow* owner) {
     QMenuBar* bar = owner->menuBar();
+    FMenuBar = bar;
     mnuFile = bar->addMenu(QStringLiteral("File"));
     AddActions(mnuFile, FileEntries);
     mnuReopen = new QMenu(QStringLiteral("Reopen photo"), owner);
@@ -135,19 +167,32 @@ void TMainActions::CreateMenus(QMainWindow* owner) {
     miAbout = mnuHelp->addAction(QStringLiteral("About..."));
 }
 
+QIcon TMainActions::ToolIcon(int standardPicture) {
+    // Some of the style's pictures exist only smaller than the tool bar's size, and an icon
+    // is never drawn larger than its biggest picture: bring each to the one size.
+    const QIcon standard =
+        QApplication::style()->standardIcon(static_cast<QStyle::StandardPixmap>(standardPicture));
+    QPixmap picture = standard.pixmap(ToolIconSize);
+    if (picture.deviceIndependentSize().toSize() != ToolIconSize)
+        picture = standard.pixmap(standard.actualSize(QSize(256, 256)))
+                      .scaled(ToolIconSize * picture.devicePixelRatio(), Qt::KeepAspectRatio,
+                              Qt::SmoothTransformation);
+    return QIcon(picture);
+}
+
 QToolButton* TMainActions::AddToolButton(QToolBar* toolBar, const QString& actionName,
                                          const QString& caption, const QString& hint, int icon) {
     QAction* action = Action(actionName);
     auto* button = new QToolButton(toolBar);
     button->setObjectName(QStringLiteral("tb") + actionName.mid(3));
-    button->setText(caption);
+    // Without a caption of its own the button shows its action's, as the menu does.
+    button->setText(caption.isEmpty() ? TMnemonics::Shown(action->text()) : caption);
     button->setToolTip(hint.isEmpty() ? action->toolTip() : hint);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setFixedSize(70, 40);
-    button->setIconSize(QSize(16, 16));
+    button->setIconSize(ToolIconSize);
     if (icon >= 0)
-        button->setIcon(
-            QApplication::style()->standardIcon(static_cast<QStyle::StandardPixmap>(icon)));
+        button->setIcon(ToolIcon(icon));
     button->setEnabled(action->isEnabled());
     connect(button, &QToolButton::clicked, action, &QAction::trigger);
     connect(action, &QAction::enabledChanged, button, &QToolButton::setEnabled);
@@ -173,6 +218,8 @@ void TMainActions::CreateToolBars(QMainWindow* owner) {
     tbMain = owner->addToolBar(QStringLiteral("Main"));
     tbMain->setObjectName(QStringLiteral("tbMain"));
     tbMain->setMovable(false);
+    // Buttons take the tool bar's icon size whenever it changes: one size for all.
+    tbMain->setIconSize(ToolIconSize);
     AddToolButton(tbMain, QStringLiteral("actNewDesktop"), QStringLiteral("New"), QString(),
                   QStyle::SP_FileIcon);
     AddToolButton(tbMain, QStringLiteral("actOpen"), QStringLiteral("Open"), QString(),
@@ -182,16 +229,17 @@ void TMainActions::CreateToolBars(QMainWindow* owner) {
     tbMain->addSeparator();
     AddToolButton(tbMain, QStringLiteral("actSave"), QStringLiteral("Save"), QString(),
                   QStyle::SP_DialogSaveButton);
-    AddToolButton(tbMain, QStringLiteral("actSaveAs"), QStringLiteral("Save as"),
-                  QStringLiteral("Opslaan Als"), QStyle::SP_DriveFDIcon);
+    AddToolButton(tbMain, QStringLiteral("actSaveAs"), QString(), QStringLiteral("Opslaan Als"),
+                  QStyle::SP_DriveFDIcon);
     tbMain->addSeparator();
-    AddToolButton(tbMain, QStringLiteral("actPrint"), QStringLiteral("Print"),
-                  QStringLiteral("Afdrukken foto"), QStyle::SP_ComputerIcon);
+    AddToolButton(tbMain, QStringLiteral("actPrint"), QString(), QStringLiteral("Afdrukken foto"),
+                  QStyle::SP_ComputerIcon);
     tbMain->addSeparator();
 
     tbZeduda = owner->addToolBar(QStringLiteral("Zeduda"));
     tbZeduda->setObjectName(QStringLiteral("tbZeduda"));
     tbZeduda->setMovable(false);
+    tbZeduda->setIconSize(ToolIconSize);
     AddToolButton(tbZeduda, QStringLiteral("actHelp"), QStringLiteral("Help"), QString(),
                   QStyle::SP_DialogHelpButton);
     tbSpacer1 = AddSpacer(tbZeduda, 131);
@@ -211,7 +259,8 @@ void TMainActions::CreateToolBars(QMainWindow* owner) {
     btnZedudaHelp->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     btnZedudaHelp->setFixedHeight(40);
     btnZedudaHelp->setMinimumWidth(70);
-    btnZedudaHelp->setIcon(QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    btnZedudaHelp->setIconSize(ToolIconSize);
+    btnZedudaHelp->setIcon(ToolIcon(QStyle::SP_MessageBoxQuestion));
     tbZeduda->addWidget(btnZedudaHelp);
 
     // Present but hidden: the photo tabs' side panel offers the same tools.

@@ -3,12 +3,15 @@
 #include "TActionRules.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 class QAction;
 class QMainWindow;
 class QMenu;
+class QMenuBar;
 class QToolBar;
 class QToolButton;
 
@@ -25,6 +28,9 @@ public:
     QAction* Action(const QString& name) const;
     // Enabling pass over every action of the list.
     void UpdateEnabled(const TActionRules::TState& state);
+    // Gives the menu bar's menus, their entries and the popup menus' own entries keyboard
+    // mnemonics where they have none; run again after a caption changed.
+    void ApplyMnemonics();
 
     QAction* miExit;
     QAction* miViewAlbum;
@@ -56,6 +62,11 @@ public:
     QAction* tbSpacer1;
     QAction* tbSpacer2;
 
+    // Every tool button's picture has this size.
+    static constexpr QSize ToolIconSize{24, 24};
+    // The style's standard picture at ToolIconSize.
+    static QIcon ToolIcon(int standardPicture);
+
     // The tool button of an action on a tool bar; nullptr when none.
     QToolButton* ToolButton(QToolBar* toolBar, const QString& actionName) const;
 
@@ -69,6 +80,8 @@ private:
                                const QString& hint, int icon);
     QAction* AddSpacer(QToolBar* toolBar, int width);
     QAction* NonAction(QMenu* menu, const QString& caption);
+    static void ApplyMnemonics(const QList<QAction*>& entries);
 
     QHash<QString, QAction*> FActions;
+    QMenuBar* FMenuBar = nullptr;
 };

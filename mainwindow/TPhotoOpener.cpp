@@ -27,8 +27,10 @@ void TPhotoOpener::OpenPhotos() {
     QString album;
     try {
         album = TSettings().CurrentAlbumWithDefault();
-    } catch (const EIniFileException&) {
-        album = TSettings().DefaultAlbum();
+    } catch (const EIniFileException& error) {
+        // The default album could not be stored: say so and open nothing.
+        TMessageDialog::ShowError(error.Message());
+        return;
     }
     if (!dialog.Execute(album))
         return;

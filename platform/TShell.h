@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Starting other programs. Never through a shell command line: arguments are passed as a
 // list, so no name can change what runs.
@@ -10,6 +11,9 @@ public:
     // Opens a document, folder or web address with the desktop's opener (xdg-open). A relative
     // name starting with "-" is passed as "./name" so the opener cannot take it for an option.
     static bool OpenDocument(const QString& target);
+    // As OpenDocument, and onFailure runs later on this thread when the opener is missing or
+    // reports that it could not open the target (no browser, no program for the type).
+    static void OpenDocument(const QString& target, std::function<void()> onFailure);
     // Starts a program detached with its own arguments and working folder.
     static bool StartProgram(const QString& program, const QStringList& arguments,
                              const QString& workingFolder = QString());

@@ -8,13 +8,19 @@
 #include "mainwindow/TFSplash.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QDir>
+#include <QFile>
 #include <QThread>
 #include <QTimer>
 
 int main(int argc, char** argv) {
     // The program folder is the working folder at start, taken before anything can move it.
     InitProgramValues();
+    // Photos named on the command line are relative to the folder the user started from.
+    QStringList photos;
+    for (int i = 1; i < argc; ++i)
+        photos << QDir::cleanPath(
+            QDir(ProgramFolder()).absoluteFilePath(QFile::decodeName(argv[i])));
     QApplication app(argc, argv);
     TFSplash splash;
     splash.ShowSplash(ProgramFolder());
@@ -31,9 +37,6 @@ int main(int argc, char** argv) {
     main.activateWindow();
     splash.MainWindowShown();
 
-    QStringList photos;
-    for (const QString& argument : app.arguments().mid(1))
-        photos << QFileInfo(argument).absoluteFilePath();
     if (!photos.isEmpty())
         QTimer::singleShot(0, &main, [&main, photos] { main.OpenPhotoList(photos); });
     const int result = app.exec();

@@ -7,6 +7,7 @@
 #include "support/TestPictures.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -191,6 +192,25 @@ TEST(ImageEditor, LoadsThePhotoOnlyWhenShown) {
     EXPECT_EQ(editor.PhotoFolder(), folder.Path() + QStringLiteral("/"));
 }
 
+// A photo the user named that cannot be shown gets the error card, never an empty tab.
+TEST(ImageEditor, NamedPhotoThatCannotBeShownGetsTheErrorCard) {
+    TTempFolder folder;
+    const QString broken = folder.Write(QStringLiteral("broken.jpg"), "no picture");
+    const QString folderNamedLikeAPhoto = folder.File(QStringLiteral("album.jpg"));
+    ASSERT_TRUE(QDir().mkpath(folderNamedLikeAPhoto));
+    for (const auto& [path, hint] :
+         {std::pair{folder.File(QStringLiteral("missing.jpg")), "MISSING.JPG can not be opened"},
+          std::pair{folderNamedLikeAPhoto, "ALBUM.JPG can not be opened"},
+          std::pair{broken, "BROKEN.JPG can not be opened"}}) {
+        TFImageEditor editor;
+        editor.resize(300, 200);
+        editor.OpenPhoto(path);
+        EXPECT_TRUE(editor.ImageCard()->ErrorState()) << hint;
+        EXPECT_EQ(editor.ImageCard()->ErrorCaption(), QStringLiteral("ERROR")) << hint;
+        EXPECT_EQ(editor.ImageCard()->InnerHint(), QLatin1String(hint));
+    }
+}
+
 TEST(ImageEditor, HiddenWindowKeepsTheLoadPending) {
     TTempFolder folder;
     const QString photo = folder.Write(QStringLiteral("beach.jpg"),
@@ -220,23 +240,31 @@ TEST(CreateDesktop, NewPhotoIsAnUnmodifiedBlankCanvasNamedNoname) {
 }
 
 TEST(PhotoWindow, ResizingTheWindowScalesObjectsWithThePhoto) {
-    TFCreateDesktop window;
-    window.resize(400, 400);
-    window.show();
-    window.NewPhoto(200, 200);
-    window.ImageCardResize();
-    const QRect before = window.ImageCard()->DisplayRect();
-    ASSERT_GT(before.width(), 0);
-    auto object = std::make_unique<TTestObject>(window.ImageCard()->InnerPanel());
-    object->setGeometry(before.left() + 10, before.top() + 10, 40, 20);
+    // A 792 x 594 photo shows at 396 x 297 in a 400 x 300 window and at its own size in an
+    // 800 x 600 one: objects on it must double, and keep their place on the photo.
+    TTempFolder folder;
+    const QString photo = folder.Write(QStringLiteral("beach.jpg"),
+                                       TestPictures::JpegBytes(TestPictures::PhotoLike(792, 594)));
+    TFImageEditor editor;
+    editor.ImageCard()->SetScreenSize(QSize(1280, 1024));
+    editor.resize(400, 300);
+    editor.OpenPhoto(photo);
+    const QRect small = editor.ImageCard()->DisplayRect();
+    ASSERT_EQ(small, QRect(2, 2, 396, 297));
+    auto object = std::make_unique<TTestObject>(editor.ImageCard()->InnerPanel());
+    object->setGeometry(40, 41, 100, 50);
     TTestObject* raw = object.get();
-    window.AddObject(std::move(object));
-    window.resize(800, 800);
-    const QRect after = window.ImageCard()->DisplayRect();
-    const double scale = double(after.width()) / before.width();
-    EXPECT_EQ(raw->width(), int(40 * scale));
-    EXPECT_EQ(raw->height(), int(20 * scale));
-    EXPECT_EQ(window.LastSize(), QSize(800, 800));
+    editor.AddObject(std::move(object));
+
+    editor.resize(800, 600);
+    ASSERT_EQ(editor.ImageCard()->DisplayRect(), QRect(4, 3, 792, 594));
+    // Offsets from the photo (38, 39) follow the window, twice as large.
+    EXPECT_EQ(raw->geometry(), QRect(4 + 76, 3 + 78, 200, 100));
+    EXPECT_EQ(editor.LastSize(), QSize(800, 600));
+
+    // Back again: the object returns to where it was.
+    editor.resize(400, 300);
+    EXPECT_EQ(raw->geometry(), QRect(40, 41, 100, 50));
 }
 
 } // namespace

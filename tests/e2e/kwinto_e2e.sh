@@ -24,6 +24,17 @@ fail() {
     exit 1
 }
 
+# wait_window PATTERN: waits (30 s at most) for a window of that name. A window that closes
+# while xdotool reads it (the opening progress) makes xdotool fail with an X error: that
+# only means looking again.
+wait_window() {
+    local deadline=$((SECONDS + 30))
+    until xdotool search --name "$1" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.2
+    done
+}
+
 # The program folder: an album with a photo whose device is recorded, and no tip at start
 # (a modal tip would wait for an answer).
 program="$work/program"
@@ -47,7 +58,7 @@ unset QT_QPA_PLATFORM
 kwinto_pid=$!
 
 caption="Zeduda Kwinto 1.7 - freeware \\[Nokia 6230\\]"
-timeout 30 xdotool search --sync --name "^${caption}\$" >/dev/null ||
+wait_window "^${caption}\$" ||
     fail "no window captioned with the photo tab's device"
 
 kill -TERM "$kwinto_pid"
@@ -69,7 +80,7 @@ grep -qx "ShowTip=0" "$ini" || fail "ShowTip not written back: $(cat "$ini")"
 printf '[Reopen]\nFilename0=%s\n' "$photo" >"$ini"
 (cd "$program" && exec "$kwinto") >"$work/kwinto.log" 2>&1 &
 kwinto_pid=$!
-timeout 30 xdotool search --sync --name '^Tip!$' >/dev/null || fail "no start-up tip"
+wait_window '^Tip!$' || fail "no start-up tip"
 kill -TERM "$kwinto_pid"
 timeout 30 tail --pid="$kwinto_pid" -f /dev/null || fail "kwinto hung with its tip open"
 status=0

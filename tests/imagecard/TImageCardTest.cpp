@@ -39,6 +39,15 @@ protected:
     std::unique_ptr<QWidget> FWindow;
 };
 
+// What the card paints, over a background no card uses: pixels it leaves unpainted keep it.
+const QRgb Unpainted = qRgb(255, 0, 255);
+QImage Painted(QWidget* widget) {
+    QImage image(widget->size(), QImage::Format_RGB32);
+    image.fill(Unpainted);
+    widget->render(&image);
+    return image;
+}
+
 TEST_F(ImageCard, EditingModeKeepsFullPictureAndShowsScreenFittedCopy) {
     const QString path = CardTestFiles::Jpeg(FFolder, "photo.jpg", 4000, 3000);
     TImageCard* card = MakeCard({1104, 904});
@@ -142,10 +151,67 @@ TEST_P(ImageCardErrors, ShowCaptionAndHintAndDropPicture) {
     EXPECT_EQ(card->ErrorCaption(), c.Caption);
     EXPECT_EQ(card->InnerHint(), c.Hint);
     EXPECT_EQ(card->DisplayImageControl(), nullptr);
+    // The whole card is its colour, with the caption readable on it.
+    card->SetDoubleBuffer(true);
+    const QImage shown = Painted(card);
+    const QRgb colour = card->Color().rgb();
+    int text = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb pixel = shown.pixel(x, y);
+            ASSERT_NE(pixel, Unpainted) << x << "," << y;
+            if (qAbs(qGray(pixel) - qGray(colour)) > 96)
+                ++text;
+        }
+    EXPECT_EQ(shown.pixel(3, 3), colour);
+    EXPECT_EQ(shown.pixel(100, 100), colour);
+    EXPECT_GT(text, 20) << "no caption to read";
     // The card now only forwards clicks, from anywhere on its panel.
     QTest::mouseClick(card->InnerPanel(), Qt::LeftButton, {}, QPoint(50, 50));
     EXPECT_EQ(clicks, 1);
 }
+
+struct TAroundCase {
+    const char* Name;
+    bool HighQuality;
+    int Width, Height;
+    QSize Card;
+};
+
+class ImageCardPaint : public ImageCard, public testing::WithParamInterface<TAroundCase> {};
+
+// The photo windows switch double buffering on and thumbnail cards are opaque: Qt then
+// erases nothing, so every pixel around the photo is the card's own to paint.
+TEST_P(ImageCardPaint, AroundThePhotoIsTheCardColour) {
+    const TAroundCase& c = GetParam();
+    const QString path = CardTestFiles::Jpeg(FFolder, "photo.jpg", c.Width, c.Height);
+    TImageCard* card = MakeCard(c.Card, TImageCard::TVariant::Composer, c.HighQuality);
+    card->SetDoubleBuffer(true);
+    card->SetFilename(path);
+    FinishThumbnails();
+    ASSERT_FALSE(card->ErrorState());
+    const QRect photo = card->DisplayRect().translated(card->BorderSize(), card->BorderSize());
+    ASSERT_FALSE(photo.isEmpty());
+    const QImage shown = Painted(card);
+    const QRgb colour = card->Color().rgb();
+    int around = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            if (photo.contains(x, y)) {
+                ASSERT_NE(shown.pixel(x, y), Unpainted) << x << "," << y;
+            } else {
+                ASSERT_EQ(shown.pixel(x, y), colour) << x << "," << y;
+                ++around;
+            }
+        }
+    EXPECT_GT(around, 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ImageCardPaint,
+    testing::Values(TAroundCase{"editing_small_photo", true, 300, 200, {404, 304}},
+                    TAroundCase{"thumbnail_landscape", false, 1600, 1200, {204, 204}}),
+    [](const testing::TestParamInfo<TAroundCase>& param) { return std::string(param.param.Name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ImageCardErrors,

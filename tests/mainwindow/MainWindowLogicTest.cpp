@@ -1,6 +1,7 @@
 #include "common/TSettings.h"
 #include "mainwindow/TActionRules.h"
 #include "mainwindow/TLegacyPhotoInfo.h"
+#include "mainwindow/TMnemonics.h"
 #include "mainwindow/TOpenPhotosPlan.h"
 #include "mainwindow/TReopenList.h"
 #include "mainwindow/TSplashSettings.h"
@@ -21,6 +22,44 @@ QString IniText(const TTempFolder& folder) {
 }
 
 // --- Reopen list -----------------------------------------------------------------------
+
+struct TMnemonicCase {
+    const char* Name;
+    QStringList Captions;
+    QStringList Expected;
+};
+
+class Mnemonics : public testing::TestWithParam<TMnemonicCase> {};
+
+TEST_P(Mnemonics, FirstLetterUnlessTwoClash) {
+    EXPECT_EQ(TMnemonics::Assign(GetParam().Captions), GetParam().Expected);
+}
+
+const TMnemonicCase MnemonicCases[] = {
+    {"first_letters", {"File", "Insert", "View"}, {"&File", "&Insert", "&View"}},
+    // Edit takes the E: Email moves on to its next free letter.
+    {"clash_in_one_word", {"Edit", "Email"}, {"&Edit", "E&mail"}},
+    // A clash moves to the first letter of a later word, then to any free letter.
+    {"clash_to_next_word",
+     {"Save", "Save as...", "Activate background", "Close", "Close all"},
+     {"&Save", "Save &as...", "Activate &background", "&Close", "C&lose all"}},
+    // A mnemonic already given is kept and its letter is taken, wherever it stands.
+    {"given_mnemonic_kept",
+     {"Screensaver...", "&Slideshow..."},
+     {"S&creensaver...", "&Slideshow..."}},
+    // Not case-sensitive; punctuation and spaces are never chosen; "&&" is a plain ampersand.
+    {"case_and_punctuation", {"about", "A", "... &&b"}, {"&about", "A", "... &&&b"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Mnemonics, testing::ValuesIn(MnemonicCases),
+                         [](const auto& c) { return std::string(c.param.Name); });
+
+TEST(MnemonicsOf, ReadsTheMnemonicNotAPlainAmpersand) {
+    EXPECT_EQ(TMnemonics::Of(QStringLiteral("Save &as...")), QChar(u'a'));
+    EXPECT_EQ(TMnemonics::Of(QStringLiteral("Rock && &Roll")), QChar(u'r'));
+    EXPECT_TRUE(TMnemonics::Of(QStringLiteral("Rock && Roll")).isNull());
+    EXPECT_EQ(TMnemonics::Literal(QStringLiteral("A&B")), QStringLiteral("A&&B"));
+}
 
 TEST(ReopenList, KeepsNineNewestFirstAndWritesTenKeysWithTheTenthEmpty) {
     TTempFolder folder;

@@ -10,9 +10,11 @@
 #include "mainwindow/TFormMenuItem.h"
 #include "mainwindow/TFormTabSheet.h"
 #include "mainwindow/TMainActions.h"
+#include "mainwindow/TMnemonics.h"
 #include "mainwindow/TReopenMenuItem.h"
 #include "mainwindow/TShowTipDialog.h"
 #include "mainwindow/TStartupTips.h"
+#include "support/TFileSizeLimit.h"
 #include "support/TModalHandler.h"
 #include "support/TTempFolder.h"
 #include "support/TestPictures.h"
@@ -20,11 +22,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -102,7 +107,7 @@ TEST_F(MainWindow, OpenedPhotosGetTabsWindowEntriesAndOnlyTheLastLoads) {
     EXPECT_EQ(FMain->windowTitle(), QStringLiteral("Zeduda Kwinto 1.7 - freeware"));
     EXPECT_FALSE(FMain->Actions()->Action(QStringLiteral("actClose"))->isEnabled());
     EXPECT_TRUE(FMain->Actions()->Action(QStringLiteral("actOpen"))->isEnabled());
-    EXPECT_EQ(FMain->Actions()->Action(QStringLiteral("actNewDesktop"))->text(),
+    EXPECT_EQ(TMnemonics::Shown(FMain->Actions()->Action(QStringLiteral("actNewDesktop"))->text()),
               QStringLiteral("New mobile wallpaper..."));
 
     const QString a = Photo(QStringLiteral("a.jpg"), QStringLiteral("Nokia 3310"));
@@ -261,6 +266,21 @@ TEST_F(MainWindow, OpenPhotoChoosesFilesInTheCurrentAlbum) {
         << Ini().toStdString();
 }
 
+TEST_F(MainWindow, OpenPhotoStopsWhenTheDefaultAlbumCannotBeStored) {
+    Photo(QStringLiteral("Beach.jpg"));
+    const QString before = Ini();
+    TModalHandler modal({Answer(QStringLiteral("Unable to write to ") + FFolder.Path() +
+                                    QStringLiteral("/Joliq.ini"),
+                                QStringLiteral("OK"))});
+    {
+        TFileSizeLimit full(8); // as a full disk would
+        FMain->OpenPhotos();
+    }
+    // No file choice followed (the handler would have failed on it), nothing opened.
+    EXPECT_EQ(FMain->TabCount(), 0);
+    EXPECT_EQ(Ini(), before);
+}
+
 TEST_F(MainWindow, CancelledChoiceOpensNothing) {
     Photo(QStringLiteral("Beach.jpg"));
     TModalHandler modal({[](QDialog& dialog) { TModalHandler::Click(dialog, "Cancel"); }});
@@ -361,7 +381,8 @@ TEST_F(MainWindow, MenusAndToolBarsInTheirOrder) {
     auto captions = [](QMenu* menu) {
         QStringList list;
         for (QAction* action : menu->actions())
-            list << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            list << (action->isSeparator() ? QStringLiteral("-")
+                                           : TMnemonics::Shown(action->text()));
         return list;
     };
     const TMainActions& a = *FMain->Actions();
@@ -386,6 +407,94 @@ TEST_F(MainWindow, MenusAndToolBarsInTheirOrder) {
     EXPECT_TRUE(a.ToolButton(a.tbMain, QStringLiteral("actClose"))->isEnabled());
     EXPECT_EQ(a.ToolButton(a.tbMain, QStringLiteral("actClose"))->toolTip(),
               QStringLiteral("Huidig scherm sluiten"));
+}
+
+TEST_F(MainWindow, HomePageThatCannotOpenShowsItsAddress) {
+    // No opener on the PATH: the desktop cannot open the page.
+    const QByteArray path = qgetenv("PATH");
+    TTempFolder emptyBin;
+    qputenv("PATH", QFile::encodeName(emptyBin.Path()));
+    QString text;
+    TModalHandler modal({[&text](QDialog& dialog) {
+        text = DialogText(dialog);
+        TModalHandler::Click(dialog, QStringLiteral("OK"));
+    }});
+    FMain->Actions()->miHomePage->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&modal] { return modal.Calls() == 1; }, 10000));
+    qputenv("PATH", path);
+    EXPECT_TRUE(text.contains(QStringLiteral("https://tolvar.example/"))) << text.toStdString();
+}
+
+// Every menu of the menu bar, and every entry of one, answers to its own letter.
+TEST_F(MainWindow, MenusAndEntriesHaveMnemonicsThatDoNotClash) {
+    auto check = [](const QList<QAction*>& entries, const QString& where) {
+        QSet<QChar> seen;
+        for (QAction* entry : entries) {
+            if (entry->isSeparator())
+                continue;
+            const QChar letter = TMnemonics::Of(entry->text());
+            EXPECT_FALSE(letter.isNull())
+                << where.toStdString() << ": " << entry->text().toStdString();
+            EXPECT_FALSE(seen.contains(letter))
+                << where.toStdString() << ": " << entry->text().toStdString();
+            seen.insert(letter);
+        }
+    };
+    QMenuBar* bar = FMain->menuBar();
+    check(bar->actions(), QStringLiteral("menu bar"));
+    for (QAction* title : bar->actions())
+        if (title->menu() != FMain->Actions()->mnuWindow)
+            check(title->menu()->actions(), title->text());
+    const QStringList titles = [bar] {
+        QStringList list;
+        for (QAction* title : bar->actions())
+            list << title->text();
+        return list;
+    }();
+    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Insert", "&View", "&Create", "&Album",
+                                   "E&mail", "&Window", "&Help"}));
+    EXPECT_EQ(FMain->Actions()->Action(QStringLiteral("actNewDesktop"))->text(),
+              QStringLiteral("&New mobile wallpaper..."));
+}
+
+TEST_F(MainWindow, AltAndALetterOpensItsMenu) {
+    FMain->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FMain.get()));
+    const TMainActions& a = *FMain->Actions();
+    for (const auto& [key, menu] :
+         {std::pair{Qt::Key_F, a.mnuFile}, std::pair{Qt::Key_I, a.mnuInsert},
+          std::pair{Qt::Key_M, a.mnuEmail}, std::pair{Qt::Key_H, a.mnuHelp}}) {
+        QTest::keyClick(FMain.get(), key, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000))
+            << menu->title().toStdString();
+        menu->close();
+        FMain->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(FMain.get()));
+    }
+}
+
+// The main tool bar's buttons show their pictures at one size and line up; buttons without
+// a caption of their own show their action's.
+TEST_F(MainWindow, MainToolButtonsLineUpWithTheActionsCaptions) {
+    const TMainActions& a = *FMain->Actions();
+    EXPECT_EQ(a.ToolButton(a.tbMain, QStringLiteral("actSaveAs"))->text(),
+              QStringLiteral("Save as..."));
+    EXPECT_EQ(a.ToolButton(a.tbMain, QStringLiteral("actPrint"))->text(),
+              QStringLiteral("Print..."));
+    QList<QToolButton*> buttons;
+    for (QToolButton* button : a.tbMain->findChildren<QToolButton*>())
+        if (button->property("actionName").isValid()) // not the tool bar's extension button
+            buttons << button;
+    ASSERT_EQ(buttons.size(), 6);
+    for (QToolButton* button : buttons) {
+        const std::string name = button->text().toStdString();
+        EXPECT_EQ(button->iconSize(), TMainActions::ToolIconSize) << name;
+        // An icon is never drawn larger than its biggest picture.
+        EXPECT_EQ(button->icon().actualSize(button->iconSize()), TMainActions::ToolIconSize)
+            << name;
+        EXPECT_EQ(button->geometry().top(), buttons.first()->geometry().top()) << name;
+        EXPECT_EQ(button->size(), QSize(70, 40)) << name;
+    }
 }
 
 class StartupTip : public MainWindow, public testing::WithParamInterface<const char*> {};
@@ -473,6 +582,39 @@ TEST(HelpWindow, ShowsTheTopicOfTheHelpPage) {
     EXPECT_TRUE(window.Browser()->toPlainText().contains(QStringLiteral("Working on a photo")));
     window.ShowTopic(QString());
     EXPECT_EQ(window.CurrentTopic(), QString());
+}
+
+TEST(HelpWindow, LinksGoToTheirAnchorsAndEscapeOrCloseEndIt) {
+    TTempFolder folder;
+    SetProgramFolder(folder.Path());
+    folder.Write(QStringLiteral("Zeduda Help.html"),
+                 "<html><body><h1><a name=\"contents\"></a>Contents</h1>"
+                 "<p><a href=\"#14\">Photo</a></p>" +
+                     QByteArray("<p>filler</p>").repeated(200) +
+                     "<h2><a name=\"14\"></a>Working on a photo</h2></body></html>");
+    QWidget main;
+    main.setGeometry(60, 30, 700, 560); // inside the offscreen 800 x 600 screen
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    TFHelpWindow window;
+    window.ShowTopic(QString());
+    // Opens centred over the window the user works in, not at the screen's corner.
+    EXPECT_EQ(window.geometry().center(), main.geometry().center());
+
+    // The keyboard's way to a link: Tab selects it, Return follows it.
+    window.Browser()->setFocus();
+    QTest::keyClick(window.Browser(), Qt::Key_Tab);
+    QTest::keyClick(window.Browser(), Qt::Key_Return);
+    EXPECT_EQ(window.CurrentTopic(), QStringLiteral("14"));
+    EXPECT_GT(window.Browser()->verticalScrollBar()->value(), 0);
+
+    QTest::keyClick(window.Browser(), Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    window.ShowTopic(QStringLiteral("14"));
+    ASSERT_TRUE(window.isVisible());
+    QTest::mouseClick(window.CloseButton(), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST(HelpWindow, MissingHelpFileIsReported) {

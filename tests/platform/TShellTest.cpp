@@ -4,7 +4,10 @@
 #include "TScopedEnvironment.h"
 #include "support/TTempFolder.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,6 +42,37 @@ TEST_F(Shell, OpenDocumentKeepsANameFromBeingAnOption) {
     EXPECT_EQ(FCommands.WaitForCalls(1), (QList<QStringList>{{"xdg-open", "./--help"}}));
     EXPECT_FALSE(TShell::OpenDocument(QString()));
 }
+
+struct TOpenerCase {
+    const char* Name;
+    const char* Opener; // the stand-in's script; nullptr: no opener on the PATH
+    bool Failure;
+};
+
+class OpenDocumentChecked : public Shell, public testing::WithParamInterface<TOpenerCase> {};
+
+// A web address the desktop cannot open must not fail silently.
+TEST_P(OpenDocumentChecked, ReportsAnOpenerThatCannotOpen) {
+    const TOpenerCase& c = GetParam();
+    if (c.Opener)
+        FCommands.Add(QStringLiteral("xdg-open"), QLatin1String(c.Opener));
+    int failures = 0;
+    const QString address = HostileTargets.last();
+    TShell::OpenDocument(address, [&failures] { ++failures; });
+    // Done once the opener's process is gone.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return QCoreApplication::instance()->findChildren<QProcess*>().isEmpty(); }, 10000));
+    EXPECT_EQ(failures, c.Failure ? 1 : 0);
+    if (c.Opener) {
+        EXPECT_EQ(FCommands.Calls(), (QList<QStringList>{{"xdg-open", address}}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OpenDocumentChecked,
+                         testing::Values(TOpenerCase{"opened", "", false},
+                                         TOpenerCase{"no_browser", "exit 3", true},
+                                         TOpenerCase{"no_opener", nullptr, true}),
+                         [](const auto& c) { return std::string(c.param.Name); });
 
 TEST_F(Shell, StartProgramWithArgumentsAndWorkingFolder) {
     TTempFolder work;
