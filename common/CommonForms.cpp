@@ -32,8 +32,11 @@ void SetFontName(QWidget* control) {
 
 void SetFontColor(QWidget* control, const QColor& color) {
     QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, color); // check box, radio and group box labels
-    palette.setColor(QPalette::ButtonText, color);
+    // Disabled controls keep their grey: the colour group passes on to every child.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, color); // check box, radio, group box
+        palette.setColor(group, QPalette::ButtonText, color);
+    }
     control->setPalette(palette);
 }
 

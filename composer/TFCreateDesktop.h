@@ -15,4 +15,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void BeforeCloseQuestion() override;
+    // Pulled back to within 30 pixels of the card's right and bottom edges, then selected.
+    void ObjectReleased(TClientTextBalloon* object) override;
+    void AfterObjectAdded() override;
 };

@@ -1,5 +1,7 @@
 #include "TFImageEditor.h"
 
+#include "THICSelectWindow.h"
+#include "balloons/TClientTextBalloon.h"
 #include "common/PathRoutines.h"
 #include "imagecard/TImageCard.h"
 
@@ -40,4 +42,11 @@ void TFImageEditor::BeforeCloseQuestion() {
 
 void TFImageEditor::AfterRefusedClose() {
     EndRender();
+}
+
+void TFImageEditor::SelectAfterDelete() {
+    if (SelectFrame())
+        SelectFrame()->HideHandles();
+    if (ObjectCount() > 0)
+        SelectObject(dynamic_cast<TClientTextBalloon*>(Object(ObjectCount() - 1)));
 }

@@ -22,6 +22,8 @@ protected:
     QString QuestionName() const override;
     void BeforeCloseQuestion() override;
     void AfterRefusedClose() override;
+    // The last object of the list, if any.
+    void SelectAfterDelete() override;
 
 private:
     bool FPendingLoad = false;

@@ -3,7 +3,8 @@
 class QWidget;
 
 // What a photo window needs of an object placed on its photo (balloons, picture objects):
-// its control, the modified mark and the printing switch that hides guide outlines.
+// its control, the modified mark, the printing switch that hides guide outlines and its
+// place in the stacking order (0 at the bottom).
 class TPhotoObject {
 public:
     virtual ~TPhotoObject() = default;
@@ -11,4 +12,6 @@ public:
     virtual bool Modified() const = 0;
     virtual void SetModified(bool modified) = 0;
     virtual void SetPrinting(bool printing) = 0;
+    virtual int Sequence() const = 0;
+    virtual void SetSequence(int sequence) = 0;
 };

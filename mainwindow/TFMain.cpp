@@ -11,6 +11,7 @@
 #include "TShowTipDialog.h"
 #include "TTabRules.h"
 #include "albums/TAlbumStore.h"
+#include "balloons/TTextBaloon.h"
 #include "common/CommonForms.h"
 #include "common/ModalRunner.h"
 #include "common/PathRoutines.h"
@@ -18,7 +19,9 @@
 #include "common/TMessageDialog.h"
 #include "common/TSettings.h"
 #include "composer/TFCreateDesktop.h"
+#include "composer/TFEditOptionsDialog.h"
 #include "composer/TFImageEditor.h"
+#include "composer/TOptionsDialog.h"
 #include "imagecard/TImageCard.h"
 #include "platform/EIniFileException.h"
 #include "platform/TSystemPaths.h"
@@ -106,6 +109,29 @@ void TFMain::ConnectActions() {
             &TFMain::actCloseAllExecute);
     connect(FActions->Action(QStringLiteral("actHelp")), &QAction::triggered, this,
             &TFMain::actHelpExecute);
+    const std::pair<const char*, void (TFMain::*)()> objectActions[] = {
+        {"actAddTalkBalloon", &TFMain::actAddTalkBalloonExecute},
+        {"actAddThinkBalloon", &TFMain::actAddThinkBalloonExecute},
+        {"actAddScreemBalloon", &TFMain::actAddScreemBalloonExecute},
+        {"actAddTextBalloon", &TFMain::actAddTextBalloonExecute},
+        {"actDeleteObject", &TFMain::actDeleteObjectExecute},
+        {"actSendToBack", &TFMain::actSendToBackExecute},
+        {"actBringToFront", &TFMain::actBringToFrontExecute},
+    };
+    for (const auto& [name, handler] : objectActions)
+        connect(FActions->Action(QLatin1String(name)), &QAction::triggered, this, handler);
+    // The balloon popup's own entries open the object properties dialog.
+    connect(FActions->miBalloonText, &QAction::triggered, this,
+            [] { TOptionsDialog::Global().EditText(); });
+    connect(FActions->miBalloonFont, &QAction::triggered, this,
+            [] { TOptionsDialog::Global().ChooseFont(); });
+    connect(FActions->miBalloonColor, &QAction::triggered, this,
+            [] { TOptionsDialog::Global().ChooseColor(); });
+    connect(FActions->miBalloonLineColor, &QAction::triggered, this,
+            [] { TOptionsDialog::Global().ChooseLineColor(); });
+    connect(FActions->miBalloonTransparent, &QAction::triggered, this,
+            [] { TOptionsDialog::Global().ToggleTransparent(); });
+    connect(FActions->pmTextbaloon, &QMenu::aboutToShow, this, &TFMain::pmTextbaloonPopup);
     connect(FActions->miExit, &QAction::triggered, this, &TFMain::miExitClick);
     connect(FActions->miAbout, &QAction::triggered, this, &TFMain::miAboutClick);
     connect(FActions->miHomePage, &QAction::triggered, this, &TFMain::miHomePageClick);
@@ -233,6 +259,11 @@ bool TFMain::AddFormTab(QWidget* form, const QString& path) {
     PageControl1->setCurrentIndex(
         PageControl1->addTab(tab, TMnemonics::Literal(TTabRules::TabCaption(path))));
     FChangingTabs = false;
+    if (popup) {
+        // The photo page's tool palette, bound to this window's actions.
+        tab->SetSidePanel(new TFEditOptionsDialog(
+            [this](const QString& name) { return FActions->Action(name); }, tab));
+    }
     auto* item = new TFormMenuItem(form, TMnemonics::Literal(TTabRules::TabCaption(path)),
                                    FActions->mnuWindow);
     connect(item, &QAction::triggered, this, [this, item] {
@@ -282,6 +313,7 @@ void TFMain::ShowFormTab(QWidget* form) {
         tab->SetShown(true);
     }
     form->setVisible(true);
+    TOptionsDialog::HideGlobal();
     PlaceCloseButton(tab);
     setWindowTitle(TTabRules::MainCaption(tab->Title()));
     UpdateActions();
@@ -509,12 +541,78 @@ void TFMain::tmrActionTimer() {
     FStatusPanels[2]->clear();
 }
 
+TFPhotoWindow* TFMain::ActivePhotoWindow() const {
+    const TTabFormKind kind = ActiveFormKind();
+    if (kind != tfkPhoto && kind != tfkNewPhoto)
+        return nullptr;
+    return qobject_cast<TFPhotoWindow*>(ActiveForm());
+}
+
+void TFMain::AddBalloon(int type) {
+    if (TFPhotoWindow* window = ActivePhotoWindow())
+        window->AddBalloon(static_cast<TBalloonType>(type));
+    UpdateActions();
+}
+
+void TFMain::actAddTalkBalloonExecute() {
+    AddBalloon(btTalk);
+}
+
+void TFMain::actAddThinkBalloonExecute() {
+    AddBalloon(btThink);
+}
+
+void TFMain::actAddScreemBalloonExecute() {
+    AddBalloon(btScreem);
+}
+
+void TFMain::actAddTextBalloonExecute() {
+    AddBalloon(btText);
+}
+
+void TFMain::actDeleteObjectExecute() {
+    if (TFPhotoWindow* window = ActivePhotoWindow())
+        window->DeleteSelectedObject();
+    UpdateActions();
+}
+
+void TFMain::actSendToBackExecute() {
+    if (TFPhotoWindow* window = ActivePhotoWindow()) {
+        try {
+            window->SendSelectedToBack();
+        } catch (const std::exception&) {
+            // Restacking is cosmetic: a failure leaves the photo as it was.
+        }
+    }
+    UpdateActions();
+}
+
+void TFMain::actBringToFrontExecute() {
+    if (TFPhotoWindow* window = ActivePhotoWindow())
+        window->BringSelectedToFront();
+    UpdateActions();
+}
+
+void TFMain::pmTextbaloonPopup() {
+    const TFPhotoWindow* window = ActivePhotoWindow();
+    const TClientTextBalloon* selected = window ? window->SelectedObject() : nullptr;
+    FActions->miBalloonTransparent->setChecked(selected && selected->Transparent());
+}
+
 void TFMain::UpdateActions() {
+    TFPhotoWindow* photoWindow = ActivePhotoWindow();
+    TClientTextBalloon* selected = photoWindow ? photoWindow->SelectedObject() : nullptr;
+    // The selected balloon's right button opens the balloon menu.
+    if (auto* balloon = qobject_cast<TTextBaloon*>(selected))
+        balloon->SetPopupMenu(FActions->pmTextbaloon);
     TActionRules::TState state;
     state.Kind = ActiveFormKind();
     state.TabCount = TabCount();
+    state.HasSelection = selected != nullptr;
     state.UploadBusy = FUploadBusy;
     FActions->UpdateEnabled(state);
+    if (!photoWindow && TOptionsDialog::GlobalVisible())
+        TOptionsDialog::HideGlobal();
     // An empty drop-down opened once is never shown again by Qt's xcb menus: without tabs
     // the Window menu has nothing to offer and stays closed.
     FActions->mnuWindow->menuAction()->setEnabled(TabCount() > 0);

@@ -85,6 +85,14 @@ private slots:
     void actCloseExecute();
     void actCloseAllExecute();
     void actHelpExecute();
+    void actAddTalkBalloonExecute();
+    void actAddThinkBalloonExecute();
+    void actAddScreemBalloonExecute();
+    void actAddTextBalloonExecute();
+    void actDeleteObjectExecute();
+    void actSendToBackExecute();
+    void actBringToFrontExecute();
+    void pmTextbaloonPopup();
     void miExitClick();
     void miAboutClick();
     void miHomePageClick();
@@ -95,6 +103,9 @@ private slots:
 
 private:
     void FormCreate();
+    // The active tab's photo window, nullptr for any other kind.
+    class TFPhotoWindow* ActivePhotoWindow() const;
+    void AddBalloon(int type);
     void CreateStatusBar();
     void ConnectActions();
     void PlaceCloseButton(TFormTabSheet* tab);

@@ -12,3 +12,10 @@ TFormTabSheet::TFormTabSheet(QWidget* form, QWidget* parent)
     form->setParent(this, Qt::Widget);
     FLayout->addWidget(form);
 }
+
+void TFormTabSheet::SetSidePanel(QWidget* panel) {
+    panel->setParent(this);
+    FLayout->insertWidget(0, panel);
+    panel->show();
+    FSidePanel = panel;
+}

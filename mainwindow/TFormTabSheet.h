@@ -24,10 +24,14 @@ public:
     QString Title() const { return FTitle; }
     void SetTitle(const QString& title) { FTitle = title; }
     int ImageIndex() const { return FImageIndex; }
+    // The tool palette at the page's left, owned by the page; nullptr when there is none.
+    QWidget* SidePanel() const { return FSidePanel; }
+    void SetSidePanel(QWidget* panel);
     void SetImageIndex(int index) { FImageIndex = index; }
 
 private:
     QPointer<QWidget> FForm;
+    QPointer<QWidget> FSidePanel;
     QHBoxLayout* FLayout;
     bool FShown = false;
     QString FPhotoPath;

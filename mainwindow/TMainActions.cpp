@@ -324,9 +324,13 @@ void TMainActions::CreatePopupMenus(QMainWindow* owner) {
     pmTextbaloon = new QMenu(owner);
     pmTextbaloon->setObjectName(QStringLiteral("pmTextbaloon"));
     AddActions(pmTextbaloon, ObjectEntries);
-    for (const char* caption : {"Text...", "Font...", "Color...", "Linecolor..."})
-        NonAction(pmTextbaloon, QLatin1String(caption));
-    NonAction(pmTextbaloon, QStringLiteral("Transparent"))->setCheckable(true);
+    // The main window connects these to the object properties dialog.
+    miBalloonText = pmTextbaloon->addAction(QStringLiteral("Text..."));
+    miBalloonFont = pmTextbaloon->addAction(QStringLiteral("Font..."));
+    miBalloonColor = pmTextbaloon->addAction(QStringLiteral("Color..."));
+    miBalloonLineColor = pmTextbaloon->addAction(QStringLiteral("Linecolor..."));
+    miBalloonTransparent = pmTextbaloon->addAction(QStringLiteral("Transparent"));
+    miBalloonTransparent->setCheckable(true);
 
     pmImagebaloon = new QMenu(owner);
     pmImagebaloon->setObjectName(QStringLiteral("pmImagebaloon"));

@@ -52,6 +52,11 @@ public:
     QMenu* PopupMenu2;
     QMenu* pmAlbum;
     QMenu* pmTextbaloon;
+    QAction* miBalloonText;
+    QAction* miBalloonFont;
+    QAction* miBalloonColor;
+    QAction* miBalloonLineColor;
+    QAction* miBalloonTransparent;
     QMenu* pmImagebaloon;
     QToolBar* tbMain;
     QToolBar* tbZeduda;

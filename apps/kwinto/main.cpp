@@ -2,6 +2,7 @@
 #include "common/PathRoutines.h"
 #include "common/ProgramValues.h"
 #include "common/TMessageDialog.h"
+#include "composer/TOptionsDialog.h"
 #include "mainwindow/TCloseOnSignal.h"
 #include "mainwindow/TFHelpWindow.h"
 #include "mainwindow/TFMain.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
 
     TFMain main;
     TMessageDialog::CreateGlobal(TMessageDialog::mvStandard);
+    TOptionsDialog::CreateGlobal();
     TCloseOnSignal closeOnSignal(&main);
     QThread::msleep(400);
     main.show();

@@ -1,5 +1,6 @@
 #include "common/CommonForms.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -74,6 +75,19 @@ TEST_F(FormFonts, EachKindOfControlGetsItsFontAndColour) {
                   c.Blackened ? QColor(Qt::black) : QColor(Qt::red));
     }
     EXPECT_NE(FForm.font().family(), SuiteFont); // the form itself is not a control of it
+}
+
+// Buttons in a group box take their text colour from it: a disabled one must still look so.
+TEST(FormColours, DisabledTextInAGroupBoxStaysGrey) {
+    QWidget form;
+    auto* group = new QGroupBox(&form);
+    auto* button = new QPushButton(QStringLiteral("Rotate"), group);
+    button->setEnabled(false);
+    const QColor grey = QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText);
+    ASSERT_NE(grey, QColor(Qt::black));
+    NormaliseFormFonts(&form);
+    EXPECT_EQ(group->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(button->palette().color(QPalette::Disabled, QPalette::ButtonText), grey);
 }
 
 TEST_F(FormFonts, InnerPartsOfComplexControlsKeepTheirFont) {

@@ -62,7 +62,10 @@ public:
     bool Modified() const override { return FModified; }
     void SetModified(bool modified) override { FModified = modified; }
     void SetPrinting(bool printing) override { FPrinting = printing; }
+    int Sequence() const override { return FSequence; }
+    void SetSequence(int sequence) override { FSequence = sequence; }
     bool FModified = true; // objects are born modified
+    int FSequence = 0;
     bool FPrinting = false;
 };
 

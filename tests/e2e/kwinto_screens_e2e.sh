@@ -20,6 +20,7 @@ part="$4"
 tab_y=80
 tab_x=(33 97 162)
 photo_w=640 # the example photos are 640 x 480 and are shown at their own size
+palette_w=64 # the tool palette at the left of every photo page
 
 # only_panel NAME X Y W H: the rectangle shows nothing but the panel colour.
 only_panel() {
@@ -28,22 +29,24 @@ only_panel() {
     [ "$found" = "$panel_colour $(($4 * $5))" ]
 }
 
-# margins_are_panel NAME W H: around the centred photo of a W x H main window, left, right
-# (below the tab's "X") and along the bottom edge, only the panel colour shows.
+# margins_are_panel NAME W H: around the photo of a W x H main window, centred right of the
+# tool palette, left, right (below the tab's "X") and along the bottom edge, only the panel
+# colour shows.
 margins_are_panel() {
     local name=$1 w=$2 h=$3
-    local side=$(((w - photo_w) / 2 - 3))
+    local side=$(((w - palette_w - photo_w) / 2 - 3))
     grab "$name"
-    only_panel "$name" 2 100 "$side" $((h - 104)) &&
+    only_panel "$name" $((palette_w + 2)) 100 "$side" $((h - 104)) &&
         only_panel "$name" $((w - side - 2)) 115 "$side" $((h - 119)) &&
-        only_panel "$name" 2 $((h - 5)) $((w - 4)) 3
+        only_panel "$name" $((palette_w + 2)) $((h - 5)) $((w - palette_w - 4)) 3
 }
 
 # caption_readable NAME W H: the page shows the panel colour with a short dark caption.
 caption_readable() {
     local name=$1 w=$2 h=$3
     grab "$name"
-    colours "$name" 2 110 $((w - 30)) $((h - 114)) >"$work/$name.txt" || return 1
+    colours "$name" $((palette_w + 2)) 110 $((w - palette_w - 30)) $((h - 114)) >"$work/$name.txt" ||
+        return 1
     [ "$(head -1 "$work/$name.txt" | cut -d' ' -f1)" = "$panel_colour" ] || return 1
     # Dark pixels (grey below 100) make the caption; little else may differ from the panel.
     local colour count dark=0 other=0

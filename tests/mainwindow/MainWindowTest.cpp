@@ -1,7 +1,10 @@
 #include "albums/TAlbumStore.h"
+#include "balloons/TTextBaloon.h"
 #include "common/PhotoInfo.h"
 #include "common/ProgramValues.h"
+#include "composer/TFEditOptionsDialog.h"
 #include "composer/TFImageEditor.h"
+#include "composer/TOptionsDialog.h"
 #include "imagecard/TImageCard.h"
 #include "mainwindow/TCloseOnSignal.h"
 #include "mainwindow/TFHelpWindow.h"
@@ -495,6 +498,66 @@ TEST_F(MainWindow, MainToolButtonsLineUpWithTheActionsCaptions) {
         EXPECT_EQ(button->geometry().top(), buttons.first()->geometry().top()) << name;
         EXPECT_EQ(button->size(), QSize(70, 40)) << name;
     }
+}
+
+TEST_F(MainWindow, BalloonActionsFollowTheSelection) {
+    const TMainActions& a = *FMain->Actions();
+    QAction* deleteObject = a.Action(QStringLiteral("actDeleteObject"));
+    QAction* addText = a.Action(QStringLiteral("actAddTextBalloon"));
+    EXPECT_FALSE(addText->isEnabled()); // no photo tab
+    FMain->OpenPhotoList({Photo("a.jpg"), Photo("b.jpg")});
+    TFImageEditor* editor = Editor(1);
+    EXPECT_TRUE(addText->isEnabled());
+    EXPECT_FALSE(deleteObject->isEnabled());
+
+    // Adding a text object selects it, so "Delete object" is there at once.
+    addText->trigger();
+    ASSERT_EQ(editor->ObjectCount(), 1);
+    auto* text = qobject_cast<TTextBaloon*>(editor->SelectedObject());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->BalloonType(), btText);
+    EXPECT_TRUE(deleteObject->isEnabled());
+    EXPECT_TRUE(a.Action(QStringLiteral("actSendToBack"))->isEnabled());
+    EXPECT_TRUE(a.Action(QStringLiteral("actBringToFront"))->isEnabled());
+    EXPECT_EQ(text->PopupMenu(), a.pmTextbaloon);
+    EXPECT_TRUE(TOptionsDialog::Global().isVisible());
+
+    // The page's palette adds balloons through the same actions.
+    auto* palette = qobject_cast<TFEditOptionsDialog*>(FMain->Tab(1)->SidePanel());
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->width(), 64);
+    QToolButton* talk = palette->Button(QStringLiteral("actAddTalkBalloon"));
+    ASSERT_NE(talk, nullptr);
+    EXPECT_EQ(talk->text(), QStringLiteral("Talk"));
+    EXPECT_EQ(palette->Button(QStringLiteral("actAddPicture"))->text(),
+              QStringLiteral("From file..."));
+    talk->click();
+    ASSERT_EQ(editor->ObjectCount(), 2);
+    EXPECT_EQ(qobject_cast<TTextBaloon*>(editor->SelectedObject())->BalloonType(), btTalk);
+
+    // The balloon menu's "Transparent" shows the selected balloon's state and toggles it.
+    emit a.pmTextbaloon->aboutToShow();
+    EXPECT_TRUE(a.miBalloonTransparent->isChecked());
+    a.miBalloonTransparent->trigger();
+    EXPECT_FALSE(editor->SelectedObject()->Transparent());
+    emit a.pmTextbaloon->aboutToShow();
+    EXPECT_FALSE(a.miBalloonTransparent->isChecked());
+
+    {
+        TModalHandler modal(
+            {Answer(QStringLiteral("Would you like to delete the selected object?"), "Yes")});
+        deleteObject->trigger();
+    }
+    EXPECT_EQ(editor->ObjectCount(), 1);
+    // A photo opened from a file selects its last object after a delete.
+    EXPECT_EQ(editor->SelectedObject(), editor->Object(0));
+
+    // Another page: the dialog goes, and the other window has nothing selected.
+    FMain->ShowFormTab(Editor(0));
+    EXPECT_FALSE(TOptionsDialog::Global().isVisible());
+    EXPECT_FALSE(deleteObject->isEnabled());
+    FMain->ShowFormTab(editor);
+    editor->SetModified(false);
 }
 
 class StartupTip : public MainWindow, public testing::WithParamInterface<const char*> {};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "TClientTextBalloon.h"
+
+// A talk, think or stress balloon or a text object, drawn by the routine of its type with its
+// text fitted into it.
+class TTextBaloon : public TClientTextBalloon {
+    Q_OBJECT
+
+public:
+    explicit TTextBaloon(QWidget* parent = nullptr);
+
+    TRotateType RotateType() const { return Model().RotateType(); }
+    // A quarter turn exchanges the control's width and height.
+    void SetRotateType(TRotateType rotate);
+
+protected:
+    void PaintObject(QPainter& painter) override;
+};
