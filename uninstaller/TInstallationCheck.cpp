@@ -56,6 +56,13 @@ QStringList TInstallationCheck::ProtectedFolders() {
     return cleaned;
 }
 
+bool TInstallationCheck::IsProtected(const QString& folder) {
+    for (const QString& protectedFolder : ProtectedFolders())
+        if (IsSameOrParent(folder, protectedFolder))
+            return true;
+    return false;
+}
+
 bool TInstallationCheck::IsInstallationOf(QString& folder, const QString& product) {
     QString name = product;
     while (name.endsWith(u'!'))
@@ -68,9 +75,8 @@ bool TInstallationCheck::IsInstallationOf(QString& folder, const QString& produc
     if (info.isSymLink() || !info.isDir())
         return false;
     const QString checked = Clean(given);
-    for (const QString& protectedFolder : ProtectedFolders())
-        if (IsSameOrParent(checked, protectedFolder))
-            return false;
+    if (IsProtected(checked))
+        return false;
     const QFileInfo program(TCaseInsensitivePath::Resolve(checked + u'/' + name));
     if (!program.isFile() || program.isSymLink() || !program.isExecutable())
         return false;

@@ -16,4 +16,6 @@ public:
 
     // Folders that never count as an installation, nor any parent of them.
     static QStringList ProtectedFolders();
+    // True when folder (absolute, clean) is one of them or a parent of one.
+    static bool IsProtected(const QString& folder);
 };

@@ -183,6 +183,8 @@ TEST_P(DeletionGuards, RefuseAndDeleteNothing) {
 INSTANTIATE_TEST_SUITE_P(
     RegisteredPaths, DeletionGuards,
     testing::Values(
+        TGuardCase{"root",
+                   [](const TTestInstallHome&, const QString&) { return QStringLiteral("/"); }},
         TGuardCase{"home", [](const TTestInstallHome& h, const QString&) { return h.Home(); }},
         TGuardCase{"home_with_program",
                    [](const TTestInstallHome& h, const QString& i) {
@@ -236,12 +238,30 @@ INSTANTIATE_TEST_SUITE_P(
                    }}),
     [](const testing::TestParamInfo<TGuardCase>& guard) { return std::string(guard.param.Name); });
 
-TEST(InstallationCheck, TheRootAndItsNeighboursAreNeverAnInstallation) {
+// The folder rule on its own, for the folders no test may try to delete for real.
+TEST(InstallationCheck, TheRootTheHomeAndTheUserFoldersAndTheirParentsAreProtected) {
     TTestInstallHome home;
-    for (const char* path : {"/", "//", "/usr", "/home", "/tmp"}) {
-        QString folder = QLatin1String(path);
-        EXPECT_FALSE(TInstallationCheck::IsInstallationOf(folder, QStringLiteral("sh"))) << path;
-    }
+    const QString data = home.DataHome();
+    const struct {
+        QString Folder;
+        bool Protected;
+    } cases[] = {
+        {QStringLiteral("/"), true},
+        {QFileInfo(home.Home()).absolutePath(), true},
+        {home.Home(), true},
+        {home.Desktop(), true},
+        {home.Home() + QStringLiteral("/Pictures"), true},
+        {home.Home() + QStringLiteral("/.config"), true},
+        {data, true},
+        {home.Applications(), true},
+        {home.InstallRoot(), true},
+        {QDir::tempPath(), true},
+        {home.InstallRoot() + QStringLiteral("/Kwinto"), false},
+        {home.Home() + QStringLiteral("/Programs/Kwinto"), false},
+        {home.Home() + QStringLiteral("/Pictures/Kwinto"), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TInstallationCheck::IsProtected(c.Folder), c.Protected) << c.Folder.toStdString();
 }
 
 TEST_F(Uninstalling, ALinkInsideTheInstallationIsRemovedAndItsTargetKept) {
