@@ -38,6 +38,7 @@ QImage CentrePicture() {
         p.setPen(Qt::NoPen);
         p.setBrush(sky);
         p.drawRect(-120, -75, 240, 150);
+        p.setClipRect(-120, -75, 240, 150); // the hill stays inside the photo
         p.setBrush(QColor(60, 130, 60));
         p.drawEllipse(QPointF(-40, 95), 140, 60);
         p.restore();

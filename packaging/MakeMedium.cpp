@@ -39,7 +39,7 @@ void CopyFiles(const QString& from, const QString& to) {
 }
 
 QImage Logo() {
-    QImage image(260, 90, QImage::Format_RGB888);
+    QImage image(300, 90, QImage::Format_RGB888);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient face(0, 0, 0, 90);
@@ -53,11 +53,11 @@ QImage Logo() {
     p.setFont(QFont(QStringLiteral("Comic Sans MS"), 20, QFont::Bold));
     p.drawText(QRectF(10, 10, 70, 50), Qt::AlignCenter, QStringLiteral("Z!"));
     p.setPen(QColor(28, 42, 107));
-    p.setFont(QFont(QStringLiteral("Arial"), 18, QFont::Bold));
-    p.drawText(QRectF(90, 12, 165, 36), Qt::AlignLeft | Qt::AlignVCenter,
+    p.setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
+    p.drawText(QRectF(90, 12, 205, 36), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Zeduda Kwinto"));
     p.setFont(QFont(QStringLiteral("Arial"), 10));
-    p.drawText(QRectF(90, 48, 165, 30), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRectF(90, 48, 205, 30), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Tolvar software - freeware"));
     return image;
 }
