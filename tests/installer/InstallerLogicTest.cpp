@@ -3,6 +3,7 @@
 #include "installer/InstallerRoutines.h"
 #include "installer/TInstallObserver.h"
 #include "installer/TInstallation.h"
+#include "installer/TInstalledProgramFolder.h"
 #include "installer/TProductRegistry.h"
 #include "platform/TRegistry.h"
 
@@ -287,6 +288,63 @@ TEST_F(InstallationRun, ShortcutsAreValidDesktopEntriesAndSlideshowsOpenInThePla
         TTestInstallHome::ReadFile(FHome.Applications() + QStringLiteral("/tolvar-slydra.desktop"));
     EXPECT_TRUE(player.contains(("Exec=\"" + PlayerFolder() + "/slydra\" %f").toUtf8()))
         << player.toStdString();
+}
+
+// Where kwinto keeps its data: a package's program under /usr uses the user's own folder,
+// never the folder the shell was in; an installation made by the installer uses itself; a
+// build uses the folder it was started from.
+TEST(InstalledProgramFolder, DependsOnWhereTheProgramLies) {
+    TTestInstallHome home;
+    const QString shell = home.Home() + QStringLiteral("/photos");
+    const QString installed = home.InstallRoot() + QStringLiteral("/Kwinto");
+    TTestInstallHome::WriteFile(installed + QStringLiteral("/Uninstall.ini"),
+                                "[Uninstall]\nProgram=kwinto\n");
+    const QString own = home.InstallRoot() + QStringLiteral("/Kwinto");
+    const struct {
+        QString Executable;
+        QString Expected;
+    } cases[] = {
+        {QStringLiteral("/usr/bin"), own},
+        {QStringLiteral("/usr/bin/"), own},
+        {QStringLiteral("/opt/tolvar/bin"), own},
+        {installed, installed},
+        {home.Home() + QStringLiteral("/build/bin"), shell},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TInstalledProgramFolder::For(shell, c.Executable), c.Expected)
+            << c.Executable.toStdString();
+    EXPECT_EQ(TInstalledProgramFolder::ExampleFolderOf(QStringLiteral("/usr/bin")),
+              QStringLiteral("/usr/share/tolvar/example"));
+}
+
+TEST(InstalledProgramFolder, FirstStartAddsWhatIsMissingAndReplacesNothing) {
+    TTestInstallHome home;
+    const QString example = home.Home() + QStringLiteral("/example");
+    const QString own = home.InstallRoot() + QStringLiteral("/Kwinto");
+    TTestInstallHome::WriteFile(example + QStringLiteral("/startup.ini"), "shipped");
+    TTestInstallHome::WriteFile(example + QStringLiteral("/Albums/Album1/Sunset.jpg"), "jpeg");
+    TTestInstallHome::WriteFile(example + QStringLiteral("/Album.tqz"), QByteArray(102, 's'));
+    const QString victim = home.Outside() + QStringLiteral("/victim.txt");
+    TTestInstallHome::WriteFile(victim, "outside");
+    ASSERT_TRUE(QFile::link(victim, example + QStringLiteral("/linked.txt")));
+    // The user's own settings and a link of theirs where a shipped file would go.
+    TTestInstallHome::WriteFile(own + QStringLiteral("/STARTUP.INI"), "mine");
+    QDir().mkpath(own + QStringLiteral("/Albums"));
+    ASSERT_TRUE(QFile::link(home.Outside(), own + QStringLiteral("/Albums/Album1")));
+
+    TInstalledProgramFolder::Seed(example, own);
+    EXPECT_EQ(TTestInstallHome::ReadFile(own + QStringLiteral("/STARTUP.INI")), "mine");
+    EXPECT_FALSE(QFileInfo::exists(own + QStringLiteral("/startup.ini")));
+    EXPECT_EQ(TTestInstallHome::ReadFile(own + QStringLiteral("/Album.tqz")), QByteArray(102, 's'));
+    EXPECT_FALSE(QFileInfo::exists(own + QStringLiteral("/linked.txt")));
+    EXPECT_EQ(TTestInstallHome::ReadFile(victim), "outside");
+    EXPECT_TRUE(QFileInfo(own + QStringLiteral("/Albums/Album1")).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(home.Outside() + QStringLiteral("/Sunset.jpg")));
+
+    QFile::remove(own + QStringLiteral("/Albums/Album1"));
+    TInstalledProgramFolder::Seed(example, own);
+    EXPECT_EQ(TTestInstallHome::ReadFile(own + QStringLiteral("/Albums/Album1/Sunset.jpg")),
+              "jpeg");
 }
 
 } // namespace
