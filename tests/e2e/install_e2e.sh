@@ -88,6 +88,10 @@ installed="$home/.local/share/Tolvar software/Kwinto"
     fail "no uninstall shortcut in the programs menu"
 [ "$(xdg-mime query default application/x-tolvar-slideshow)" = tolvar-slydra.desktop ] ||
     fail "slideshows do not open in the player"
+# (Output is taken whole first: grep -q ending early would break gio's pipe under pipefail.)
+opener="$(gio mime application/x-tolvar-slideshow 2>&1)"
+grep -q 'Default application.*: tolvar-slydra\.desktop' <<<"$opener" ||
+    fail "the desktop's opener does not know the player: $opener"
 
 # "Start program" has the focus: any key starts the installed kwinto in its folder.
 key "$done_window" space
@@ -125,13 +129,18 @@ xdotool mousemove --window "$uninstall" 250 209 click 1
 removed="$(window 'Information')" || fail "no closing message for the player"
 key "$removed" Return
 wait_for 10 test ! -e "$home/.local/share/Tolvar software" || fail "install root left"
+# The type stays registered, but the desktop no longer offers the removed player for it.
+opener="$(gio mime application/x-tolvar-slideshow 2>&1)"
+! grep -q 'tolvar-slydra' <<<"$opener" ||
+    fail "the removed player is still offered for slideshows: $opener"
 
 # What remains in the home folder, and why:
 #   .config/tolvar/registry.ini (+ its lock): the registry store; the uninstaller removes
 #     the product keys but, as on the original system, not the slideshow file class;
 #   .config/tolvar/tolvar-slideshow.xml, .local/share/mime/..., .local/share/applications/
 #     (tolvar-slydra.desktop, mimeapps.list, mimeinfo.cache) and .config/mimeapps.list: the
-#     ".qxv" file type registered for the player, which the uninstaller does not take back;
+#     ".qxv" file type registered for the player, which the uninstaller does not take back
+#     (its entry runs the removed player, so the desktop's opener passes it over);
 #   .local/share/applications (folder): made for the programs menu.
 listing "$home" >"$work/after.txt"
 remains="$(comm -13 "$work/before.txt" "$work/after.txt")"
