@@ -1,8 +1,8 @@
 // kwinto: the photo composer.
 #include "common/PathRoutines.h"
 #include "common/ProgramValues.h"
-#include "common/TCloseOnSignal.h"
 #include "common/TMessageDialog.h"
+#include "common/TCloseOnSignal.h"
 #include "composer/TOptionsDialog.h"
 #include "installer/TInstalledProgramFolder.h"
 #include "mainwindow/TFHelpWindow.h"
