@@ -103,3 +103,10 @@ bool CreateFolderPath(QString& path, QString& failedPath) {
 QString DefaultInstallFolder(const QString& installName) {
     return TSystemPaths::ProgramFilesFolder() + u'/' + installName + u'/';
 }
+
+bool ShowStartButton(const QStringList& arguments) {
+    for (const QString& argument : arguments)
+        if (argument.toUpper() == QLatin1String("-S"))
+            return false;
+    return true;
+}

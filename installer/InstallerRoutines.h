@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Path rules of the installer, without a screen. Paths use "/"; a destination written with
 // "\" (as on the original medium) is read the same way.
@@ -35,3 +36,5 @@ QString CapitalisedFolderName(const QString& name);
 bool CreateFolderPath(QString& path, QString& failedPath);
 // The installation folder offered at first: the install root + name + "/".
 QString DefaultInstallFolder(const QString& installName);
+// The installer's arguments: "-S" in any letter case hides "Start program"; others are ignored.
+bool ShowStartButton(const QStringList& arguments);

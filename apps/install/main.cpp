@@ -2,6 +2,7 @@
 #include "common/ProgramValues.h"
 #include "common/TCloseOnSignal.h"
 #include "common/TMessageDialog.h"
+#include "installer/InstallerRoutines.h"
 #include "installer/TFMain_Inst.h"
 #include "installer/TInstallation.h"
 
@@ -13,10 +14,7 @@ int main(int argc, char** argv) {
     const QString startFolder = ProgramFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Install"));
-    bool showStartButton = true;
-    for (const QString& argument : app.arguments().mid(1))
-        if (argument.toUpper() == QLatin1String("-S"))
-            showStartButton = false;
+    const bool showStartButton = ShowStartButton(app.arguments().mid(1));
 
     TMessageDialog::CreateGlobal(TMessageDialog::mvStandard);
     TInstallation installation(startFolder, TInstallDescription::Read(startFolder));

@@ -90,6 +90,21 @@ INSTANTIATE_TEST_SUITE_P(
         TShortenCase{"/a", "/a-name-that-is-longer-than-fifty-characters-all-alone.jpg",
                      ".../a-name-that-is-longer-than-fifty-characters-all-alone.jpg"}));
 
+TEST(InstallerRoutines, DashSInAnyCaseHidesStartProgram) {
+    const struct {
+        QStringList Arguments;
+        bool Shown;
+    } cases[] = {
+        {{}, true},
+        {{QStringLiteral("-S")}, false},
+        {{QStringLiteral("-s")}, false},
+        {{QStringLiteral("x"), QStringLiteral("-s")}, false},
+        {{QStringLiteral("-Sx"), QStringLiteral("/S"), QStringLiteral("S")}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShowStartButton(c.Arguments), c.Shown) << c.Arguments.join(u' ').toStdString();
+}
+
 TEST(InstallerRoutines, TheMediumsProgramIsInstalledUnderItsNameUpToTheUnderscore) {
     EXPECT_EQ(ProgramFileNameOf(QStringLiteral("kwinto_setup")), QStringLiteral("kwinto"));
     EXPECT_EQ(ProgramFileNameOf(QStringLiteral("kwinto_setup_2")), QStringLiteral("kwinto"));
