@@ -22,7 +22,7 @@ struct TJpegDecoder::TState {
 
 namespace {
 
-enum class TMode { Full, Eighth };
+enum class TMode { Full, Eighth, Scaled };
 
 // The libjpeg sequences. Each returns false after a libjpeg error (message in the error
 // manager); nothing with a destructor lives in these frames, so the longjmp is safe.
@@ -37,13 +37,13 @@ bool ReadHeader(j_decompress_ptr cinfo, TJpegErrorManager& errors, const QByteAr
 }
 
 bool PrepareOutput(j_decompress_ptr cinfo, TJpegErrorManager& errors, TMode mode,
-                   J_COLOR_SPACE outSpace) {
+                   J_COLOR_SPACE outSpace, unsigned scaleNum) {
     if (setjmp(errors.Jump))
         return false;
     cinfo->out_color_space = outSpace;
-    if (mode == TMode::Full) {
-        cinfo->scale_num = 1;
-        cinfo->scale_denom = 1;
+    if (mode == TMode::Full || mode == TMode::Scaled) {
+        cinfo->scale_num = mode == TMode::Full ? 1 : scaleNum;
+        cinfo->scale_denom = mode == TMode::Full ? 1 : 8;
         cinfo->dct_method = JDCT_ISLOW;
         cinfo->do_fancy_upsampling = TRUE;
     } else {
@@ -139,7 +139,8 @@ struct TDecoded {
 // next picture (jpeg_abort_decompress) and throws after libjpeg has returned.
 TDecoded Run(jpeg_decompress_struct& info, TJpegErrorManager& errors, TPixelBufferPool& pool,
              std::vector<JSAMPROW>& rows, std::vector<JSAMPLE>& cmykRow, const QByteArray& data,
-             const QString& sourceName, TMode mode, TJpegDecoder::TOutput output) {
+             const QString& sourceName, TMode mode, TJpegDecoder::TOutput output,
+             QSize atLeast = QSize()) {
     errors.Reset();
     struct TAbortOnExit {
         j_decompress_ptr Info;
@@ -157,7 +158,8 @@ TDecoded Run(jpeg_decompress_struct& info, TJpegErrorManager& errors, TPixelBuff
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     const bool rgb32 = output == TJpegDecoder::TOutput::Rgb32;
     const J_COLOR_SPACE outSpace = cmyk ? JCS_CMYK : (rgb32 ? JCS_EXT_BGRX : JCS_EXT_BGR);
-    if (!PrepareOutput(&info, errors, mode, outSpace))
+    if (!PrepareOutput(&info, errors, mode, outSpace,
+                       TJpegDecoder::ScaleNumerator(fullSize, atLeast)))
         throw EImageError(Failure(sourceName, errors));
 
     const int width = int(info.output_width);
@@ -191,6 +193,23 @@ QImage TJpegDecoder::Decode(const QByteArray& data, const QString& sourceName, T
 
 QImage TJpegDecoder::DecodeFile(const QString& path, TOutput output) {
     return Decode(CodecFiles::ReadAll(path), path, output);
+}
+
+unsigned TJpegDecoder::ScaleNumerator(QSize full, QSize atLeast) {
+    // libjpeg's output size for n/8 is the size times n/8, rounded up.
+    auto scaled = [](int side, unsigned n) { return (qint64(side) * n + 7) / 8; };
+    for (unsigned n = 1; n < 8; ++n)
+        if (scaled(full.width(), n) >= atLeast.width() && scaled(full.height(), n) >= atLeast.height())
+            return n;
+    return 8;
+}
+
+TJpegDecoder::TScaled TJpegDecoder::DecodeAtLeast(const QByteArray& data, const QString& sourceName,
+                                                  QSize atLeast) {
+    TState& s = *FState;
+    TDecoded decoded = Run(s.Info, s.Errors, *s.Pool, s.Rows, s.CmykRow, data, sourceName,
+                           TMode::Scaled, TOutput::Bgr24, atLeast);
+    return {decoded.Image, decoded.FullSize};
 }
 
 TJpegDecoder::TThumbnail TJpegDecoder::DecodeEighth(const QByteArray& data,

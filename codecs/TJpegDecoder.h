@@ -36,6 +36,17 @@ public:
                             TOutput output = TOutput::Bgr24);
     TThumbnail DecodeEighthFile(const QString& path, TOutput output = TOutput::Bgr24);
 
+    // A picture of at least atLeast in both directions (when the file is that large) with the
+    // best-quality IDCT, decoded at the smallest n/8 of the stored size that is: reading a
+    // camera photo for a smaller use costs a fraction of a full decode, in time and memory.
+    struct TScaled {
+        QImage Image;   // 24-bit
+        QSize FullSize; // the picture's size as stored
+    };
+    TScaled DecodeAtLeast(const QByteArray& data, const QString& sourceName, QSize atLeast);
+    // The n of n/8 that DecodeAtLeast decodes at (8 for the full size).
+    static unsigned ScaleNumerator(QSize full, QSize atLeast);
+
     // Reads only the header. Throws EImageError for a file that is not a readable JPEG.
     QSize ReadSize(const QByteArray& data, const QString& sourceName);
 
