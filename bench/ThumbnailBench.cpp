@@ -2,9 +2,8 @@
 // (one eighth, fast IDCT, no fancy upsampling) through xargs over the same files.
 //   thumbnail_bench [benchmark options]
 //   thumbnail_bench --write-fixtures     makes the photos (once) and prints their folder
-// The photos are 3912 x 2934 (11.5 MP, 4:3) at quality 90: the largest 4:3 size thumbnail
-// mode accepts (it refuses more than 11,520,000 pixels, so 4000 x 3000 would show "too
-// large"). They are kept in TOLVAR_THUMBNAIL_CACHE or the build folder's bench-cache.
+// The photos are 4000 x 3000 (12 MP, what phones take) at quality 90, kept in
+// TOLVAR_THUMBNAIL_CACHE or the build folder's bench-cache.
 #include "BenchPhotoCache.h"
 #include "imagecard/TCardFolderLoader.h"
 #include "imagecard/TImageCard.h"
@@ -20,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -32,8 +32,8 @@ namespace {
 
 constexpr int PhotoCount = 200;
 constexpr int FirstCards = 30;
-constexpr int PhotoWidth = 3912;
-constexpr int PhotoHeight = 2934;
+constexpr int PhotoWidth = 4000;
+constexpr int PhotoHeight = 3000;
 constexpr int CardSize = 100;
 constexpr int Pitch = 105;
 constexpr int Columns = 20;
@@ -148,6 +148,24 @@ double RunDjpeg(const QStringList& files, int parallel) {
     return clock.nsecsElapsed() / 1e6;
 }
 
+// kwinto-tool thumbnails over the folder, as a user would run it; with an output folder it
+// also writes every thumbnail as PNG.
+double RunTool(const QString& folder, const QString& out) {
+    QProcess tool;
+    tool.setStandardOutputFile(QProcess::nullDevice());
+    QStringList arguments{QStringLiteral("thumbnails"), folder};
+    if (!out.isEmpty())
+        arguments << QStringLiteral("--out") << out;
+    QElapsedTimer clock;
+    clock.start();
+    tool.start(QStringLiteral(KWINTO_TOOL), arguments);
+    tool.waitForFinished(-1);
+    const double ms = clock.nsecsElapsed() / 1e6;
+    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        std::fprintf(stderr, "kwinto-tool failed: %s\n", tool.readAllStandardError().constData());
+    return ms;
+}
+
 int Cores() {
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
@@ -204,8 +222,19 @@ void BM_Djpeg(benchmark::State& state) {
     SetBytes(state, files);
 }
 
+// kwinto-tool thumbnails over the folder of 200 photos (arg 1: with --out).
+void BM_Tool(benchmark::State& state) {
+    const QStringList files = Photos();
+    const QString folder = QFileInfo(files.first()).absolutePath();
+    QTemporaryDir out;
+    for (auto _ : state)
+        state.SetIterationTime(RunTool(folder, state.range(0) ? out.path() : QString()) / 1000.0);
+    SetBytes(state, files);
+}
+
 BENCHMARK(BM_Cards)->ArgName("workers")->Arg(0)->Arg(1)->UseManualTime()->Unit(
     benchmark::kMillisecond);
+BENCHMARK(BM_Tool)->ArgName("out")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Decoder)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Djpeg)
     ->ArgNames({"parallel", "files"})

@@ -56,6 +56,15 @@ QImage TImageFile::LoadWithAlpha(const QString& path) {
     return LoadAs(path, TPngDecoder::TAlpha::Keep);
 }
 
+QImage TImageFile::LoadAtLeast(const QString& path, QSize atLeast) {
+    if (KindOf(path) != TKind::Jpeg)
+        return Load(path);
+    TJpegDecoder decoder;
+    return decoder
+        .DecodeAtLeast(CodecFiles::ReadAll(path), path, atLeast, TJpegDecoder::TOutput::Rgb32)
+        .Image;
+}
+
 QSize TImageFile::ReadSize(const QString& path) {
     const TKind kind = KindOf(path);
     if (kind == TKind::Unknown)
@@ -87,7 +96,7 @@ TImageFile::TLoaded TImageFile::LoadForSize(const QString& path,
     TJpegDecoder decoder;
     const QSize full = decoder.ReadSize(data, path);
     TPictureLimits::Check(full.width(), full.height(), path);
-    TJpegDecoder::TScaled scaled = decoder.DecodeAtLeast(data, path, wanted(full));
+    TJpegDecoder::TThumbnail scaled = decoder.DecodeAtLeast(data, path, wanted(full));
     return {std::move(scaled.Image), scaled.FullSize};
 }
 

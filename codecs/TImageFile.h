@@ -25,6 +25,9 @@ public:
         QSize FullSize; // as stored
     };
     static TLoaded LoadForSize(const QString& path, const std::function<QSize(QSize)>& wanted);
+    // For showing only: a JPEG decoded at the smallest IDCT scale that still covers atLeast
+    // (QImage::Format_RGB32); other kinds as Load. Throws EImageError.
+    static QImage LoadAtLeast(const QString& path, QSize atLeast);
     // Size as stored, from the header only. Throws EImageError.
     static QSize ReadSize(const QString& path);
     // Saves by extension: JPEG at the given quality, BMP 24-bit. PNG output is not needed by

@@ -2,10 +2,12 @@
 
 #include "CodecFiles.h"
 #include "EImageError.h"
+#include "TExifOrientation.h"
 #include "TJpegErrorManager.h"
 #include "TPictureLimits.h"
 #include "TPixelBufferPool.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -22,12 +24,24 @@ struct TJpegDecoder::TState {
 
 namespace {
 
-enum class TMode { Full, Eighth, Scaled };
+enum class TMode { Full, Eighth, Reduced };
+
+constexpr int ExifMarker = JPEG_APP0 + 1;
+
+// The first APP1 segment that holds an EXIF block, as libjpeg kept it while reading the
+// header; upright when there is none.
+int OrientationOf(const jpeg_decompress_struct& info) {
+    for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next)
+        if (marker->marker == ExifMarker && marker->data_length >= 6 &&
+            std::memcmp(marker->data, "Exif\0\0", 6) == 0)
+            return TExifOrientation::Read(marker->data, marker->data_length);
+    return TExifOrientation::Upright;
+}
 
 // The libjpeg sequences. Each returns false after a libjpeg error (message in the error
 // manager); nothing with a destructor lives in these frames, so the longjmp is safe.
 
-bool ReadHeader(j_decompress_ptr cinfo, TJpegErrorManager& errors, const QByteArray& data) {
+bool ReadJpegHeader(j_decompress_ptr cinfo, TJpegErrorManager& errors, const QByteArray& data) {
     if (setjmp(errors.Jump))
         return false;
     jpeg_mem_src(cinfo, reinterpret_cast<const unsigned char*>(data.constData()),
@@ -36,14 +50,26 @@ bool ReadHeader(j_decompress_ptr cinfo, TJpegErrorManager& errors, const QByteAr
     return true;
 }
 
+// The smallest scale n/8 (libjpeg's IDCT scaling) at which the picture still covers atLeast.
+unsigned ReducedScale(j_decompress_ptr cinfo, QSize atLeast) {
+    for (unsigned n = 1; n < 8; ++n) {
+        const unsigned long w = (cinfo->image_width * n + 7) / 8;
+        const unsigned long h = (cinfo->image_height * n + 7) / 8;
+        if (w >= unsigned(std::max(atLeast.width(), 1)) &&
+            h >= unsigned(std::max(atLeast.height(), 1)))
+            return n;
+    }
+    return 8;
+}
+
 bool PrepareOutput(j_decompress_ptr cinfo, TJpegErrorManager& errors, TMode mode,
-                   J_COLOR_SPACE outSpace, unsigned scaleNum) {
+                   J_COLOR_SPACE outSpace, QSize atLeast) {
     if (setjmp(errors.Jump))
         return false;
     cinfo->out_color_space = outSpace;
-    if (mode == TMode::Full || mode == TMode::Scaled) {
-        cinfo->scale_num = mode == TMode::Full ? 1 : scaleNum;
-        cinfo->scale_denom = mode == TMode::Full ? 1 : 8;
+    if (mode != TMode::Eighth) {
+        cinfo->scale_num = mode == TMode::Reduced ? ReducedScale(cinfo, atLeast) : 1;
+        cinfo->scale_denom = mode == TMode::Reduced ? 8 : 1;
         cinfo->dct_method = JDCT_ISLOW;
         cinfo->do_fancy_upsampling = TRUE;
     } else {
@@ -117,6 +143,8 @@ TJpegDecoder::TJpegDecoder()
         throw EImageError(
             QStringLiteral("JPEG decoder cannot start: %1").arg(FState->Errors.Reason()));
     jpeg_create_decompress(&FState->Info);
+    // APP1 segments are at most 64 KB; libjpeg keeps them with the header for OrientationOf.
+    jpeg_save_markers(&FState->Info, ExifMarker, 0xFFFF);
     FState->Errors.WatchScans(&FState->Info, TPictureLimits::MaxProgressiveScans);
 }
 
@@ -132,7 +160,8 @@ QString Failure(const QString& sourceName, const TJpegErrorManager& errors) {
 
 struct TDecoded {
     QImage Image;
-    QSize FullSize;
+    QSize FullSize; // upright
+    int Orientation;
 };
 
 // Header, limits, allocation, pixels. Any failure leaves the libjpeg state ready for the
@@ -149,17 +178,21 @@ TDecoded Run(jpeg_decompress_struct& info, TJpegErrorManager& errors, TPixelBuff
 
     if (data.isEmpty())
         throw EImageError(QStringLiteral("%1: the file is empty").arg(sourceName));
-    if (!ReadHeader(&info, errors, data))
+    if (!ReadJpegHeader(&info, errors, data))
         throw EImageError(Failure(sourceName, errors));
-    const QSize fullSize(int(info.image_width), int(info.image_height));
+    const int orientation = OrientationOf(info);
+    const QSize fullSize = TExifOrientation::UprightSize(
+        QSize(int(info.image_width), int(info.image_height)), orientation);
     // The whole picture's coefficients may be held in memory even for an eighth.
     TPictureLimits::Check(info.image_width, info.image_height, sourceName);
 
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     const bool rgb32 = output == TJpegDecoder::TOutput::Rgb32;
     const J_COLOR_SPACE outSpace = cmyk ? JCS_CMYK : (rgb32 ? JCS_EXT_BGRX : JCS_EXT_BGR);
-    if (!PrepareOutput(&info, errors, mode, outSpace,
-                       TJpegDecoder::ScaleNumerator(fullSize, atLeast)))
+    // atLeast is upright; the decoder scales the stored picture, whose sides may be swapped.
+    if (TExifOrientation::SwapsSides(orientation))
+        atLeast.transpose();
+    if (!PrepareOutput(&info, errors, mode, outSpace, atLeast))
         throw EImageError(Failure(sourceName, errors));
 
     const int width = int(info.output_width);
@@ -180,7 +213,13 @@ TDecoded Run(jpeg_decompress_struct& info, TJpegErrorManager& errors, TPixelBuff
         throw EImageError(Failure(sourceName, errors));
     // A premature end of data is only a warning: libjpeg has filled the missing part (grey
     // for a sequential file, the coarser scans for a progressive one), so every pixel is set.
-    return {image, fullSize};
+    image = TExifOrientation::Turned(std::move(image), orientation, &pool);
+    if (image.isNull())
+        throw EImageError(QStringLiteral("%1: not enough memory to turn %2 x %3 pixels upright")
+                              .arg(sourceName)
+                              .arg(width)
+                              .arg(height));
+    return {image, fullSize, orientation};
 }
 
 } // namespace
@@ -195,28 +234,20 @@ QImage TJpegDecoder::DecodeFile(const QString& path, TOutput output) {
     return Decode(CodecFiles::ReadAll(path), path, output);
 }
 
-unsigned TJpegDecoder::ScaleNumerator(QSize full, QSize atLeast) {
-    // libjpeg's output size for n/8 is the size times n/8, rounded up.
-    auto scaled = [](int side, unsigned n) { return (qint64(side) * n + 7) / 8; };
-    for (unsigned n = 1; n < 8; ++n)
-        if (scaled(full.width(), n) >= atLeast.width() && scaled(full.height(), n) >= atLeast.height())
-            return n;
-    return 8;
-}
-
-TJpegDecoder::TScaled TJpegDecoder::DecodeAtLeast(const QByteArray& data, const QString& sourceName,
-                                                  QSize atLeast) {
-    TState& s = *FState;
-    TDecoded decoded = Run(s.Info, s.Errors, *s.Pool, s.Rows, s.CmykRow, data, sourceName,
-                           TMode::Scaled, TOutput::Bgr24, atLeast);
-    return {decoded.Image, decoded.FullSize};
-}
-
 TJpegDecoder::TThumbnail TJpegDecoder::DecodeEighth(const QByteArray& data,
                                                     const QString& sourceName, TOutput output) {
     TState& s = *FState;
     TDecoded decoded =
         Run(s.Info, s.Errors, *s.Pool, s.Rows, s.CmykRow, data, sourceName, TMode::Eighth, output);
+    return {decoded.Image, decoded.FullSize, decoded.Orientation};
+}
+
+TJpegDecoder::TThumbnail TJpegDecoder::DecodeAtLeast(const QByteArray& data,
+                                                     const QString& sourceName, QSize atLeast,
+                                                     TOutput output) {
+    TState& s = *FState;
+    TDecoded decoded = Run(s.Info, s.Errors, *s.Pool, s.Rows, s.CmykRow, data, sourceName,
+                           TMode::Reduced, output, atLeast);
     return {decoded.Image, decoded.FullSize};
 }
 
@@ -224,16 +255,28 @@ TJpegDecoder::TThumbnail TJpegDecoder::DecodeEighthFile(const QString& path, TOu
     return DecodeEighth(CodecFiles::ReadAll(path), path, output);
 }
 
-QSize TJpegDecoder::ReadSize(const QByteArray& data, const QString& sourceName) {
+QSize TJpegDecoder::THeader::Size() const {
+    return TExifOrientation::UprightSize(StoredSize, Orientation);
+}
+
+TJpegDecoder::THeader TJpegDecoder::ReadHeader(const QByteArray& data, const QString& sourceName) {
     TState& s = *FState;
     s.Errors.Reset();
     if (data.isEmpty()) {
         throw EImageError(QStringLiteral("%1: the file is empty").arg(sourceName));
     }
-    const bool ok = ReadHeader(&s.Info, s.Errors, data);
-    const QSize size(int(s.Info.image_width), int(s.Info.image_height));
+    const bool ok = ReadJpegHeader(&s.Info, s.Errors, data);
+    THeader header;
+    if (ok) {
+        header.StoredSize = QSize(int(s.Info.image_width), int(s.Info.image_height));
+        header.Orientation = OrientationOf(s.Info);
+    }
     jpeg_abort_decompress(&s.Info);
     if (!ok)
         throw EImageError(Failure(sourceName, s.Errors));
-    return size;
+    return header;
+}
+
+QSize TJpegDecoder::ReadSize(const QByteArray& data, const QString& sourceName) {
+    return ReadHeader(data, sourceName).Size();
 }

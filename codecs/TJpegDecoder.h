@@ -7,7 +7,9 @@
 
 // JPEG decoding through libjpeg(-turbo). One decoder keeps its libjpeg state and buffers, so
 // a loop over many files reuses them; a decoder is used by one thread at a time.
-// Grayscale, YCbCr, RGB and CMYK/YCCK files all come out as colour pictures.
+// Grayscale, YCbCr, RGB and CMYK/YCCK files all come out as colour pictures, turned upright
+// as their EXIF orientation says (see TExifOrientation): every size and picture it hands
+// out is the upright one.
 class TJpegDecoder {
 public:
     enum class TOutput {
@@ -17,7 +19,14 @@ public:
 
     struct TThumbnail {
         QImage Image;   // the picture at one eighth (rounded up as libjpeg does)
-        QSize FullSize; // the picture's size as stored
+        QSize FullSize; // the whole picture's size
+        int Orientation = 1;
+    };
+
+    struct THeader {
+        QSize StoredSize; // as the pixels are stored, before turning
+        int Orientation = 1;
+        QSize Size() const; // upright
     };
 
     TJpegDecoder();
@@ -36,18 +45,14 @@ public:
                             TOutput output = TOutput::Bgr24);
     TThumbnail DecodeEighthFile(const QString& path, TOutput output = TOutput::Bgr24);
 
-    // A picture of at least atLeast in both directions (when the file is that large) with the
-    // best-quality IDCT, decoded at the smallest n/8 of the stored size that is: reading a
-    // camera photo for a smaller use costs a fraction of a full decode, in time and memory.
-    struct TScaled {
-        QImage Image;   // 24-bit
-        QSize FullSize; // the picture's size as stored
-    };
-    TScaled DecodeAtLeast(const QByteArray& data, const QString& sourceName, QSize atLeast);
-    // The n of n/8 that DecodeAtLeast decodes at (8 for the full size).
-    static unsigned ScaleNumerator(QSize full, QSize atLeast);
+    // For showing: best quality, reduced by the IDCT (n/8) as far as the upright picture still
+    // covers atLeast in both directions; full size when it is not larger than that.
+    TThumbnail DecodeAtLeast(const QByteArray& data, const QString& sourceName, QSize atLeast,
+                             TOutput output = TOutput::Bgr24);
 
-    // Reads only the header. Throws EImageError for a file that is not a readable JPEG.
+    // Read only the header (and the EXIF block before the picture data). Throw EImageError
+    // for a file that is not a readable JPEG. ReadSize is the upright size.
+    THeader ReadHeader(const QByteArray& data, const QString& sourceName);
     QSize ReadSize(const QByteArray& data, const QString& sourceName);
 
 private:

@@ -4,6 +4,7 @@
 #include "EImageError.h"
 #include "TPictureLimits.h"
 
+#include <cctype>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -15,10 +16,17 @@ static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN,
 
 namespace {
 
-// Ancillary chunks kept in memory at most, and the largest chunk (an ICC profile, a text)
-// libpng may allocate: a hostile file cannot make it allocate without bound.
+// Ancillary chunks kept in memory at most, and the largest chunk libpng may allocate.
 constexpr png_uint_32 ChunkCacheMax = 128;
 constexpr png_alloc_size_t ChunkMallocMax = png_alloc_size_t(8) << 20;
+// Chunks the suite never looks at: texts, colour profiles, suggested palettes, EXIF. libpng
+// reads them past unparsed instead of allocating for them (a text chunk's length is not held
+// to ChunkMallocMax, and a profile's size comes from inside its compressed data).
+constexpr png_byte SkippedChunks[] = "tEXt\0zTXt\0iTXt\0iCCP\0sPLT\0eXIf";
+constexpr int SkippedChunkCount = 6;
+// Deflate turns one byte into at most 1032: image data of n bytes holds at most this many
+// times n bytes of pixels.
+constexpr qint64 DeflateMaxRatio = 1032;
 
 struct TPngContext {
     const unsigned char* Data;
@@ -26,6 +34,55 @@ struct TPngContext {
     std::size_t Position;
     char Message[256];
 };
+
+quint32 BigEndian32(const unsigned char* p) {
+    return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]);
+}
+
+QString ChunkName(const unsigned char* type) {
+    for (int i = 0; i < 4; ++i)
+        if (!std::isalpha(type[i]))
+            return QStringLiteral("a");
+    return QStringLiteral("the %1").arg(QLatin1String(reinterpret_cast<const char*>(type), 4));
+}
+
+// Walks the chunks from the signature to the end of the image data, the part libpng reads,
+// before libpng sees any of it: no chunk may say it is longer than what is left of the file,
+// so no length read from the file makes anything allocate more than the file holds. Returns
+// the number of bytes of image data. Throws EImageError.
+qint64 CheckChunks(const TPngContext& context, const QString& sourceName) {
+    qint64 imageData = 0;
+    bool inImageData = false;
+    for (std::size_t at = 8; context.Size - at >= 8;) {
+        const unsigned char* chunk = context.Data + at;
+        const quint32 length = BigEndian32(chunk);
+        const bool isImageData = std::memcmp(chunk + 4, "IDAT", 4) == 0;
+        // libpng stops reading at the end of the image data.
+        if (inImageData && !isImageData)
+            break;
+        if (length > PNG_UINT_31_MAX)
+            throw EImageError(QStringLiteral("%1: the PNG file is damaged (%2 chunk says it holds "
+                                             "%3 bytes)")
+                                  .arg(sourceName, ChunkName(chunk + 4))
+                                  .arg(length));
+        // Its data and its 4-byte checksum must follow.
+        const std::size_t left = context.Size - at - 8;
+        if (std::size_t(length) + 4 > left)
+            throw EImageError(QStringLiteral("%1: the PNG data ends too early (the file is "
+                                             "truncated: %2 chunk says it holds %3 bytes, only "
+                                             "%4 follow)")
+                                  .arg(sourceName, ChunkName(chunk + 4))
+                                  .arg(length)
+                                  .arg(left));
+        if (isImageData)
+            imageData += length;
+        inImageData = isImageData;
+        if (std::memcmp(chunk + 4, "IEND", 4) == 0)
+            break;
+        at += std::size_t(length) + 12;
+    }
+    return imageData;
+}
 
 void OnError(png_structp png, png_const_charp message) {
     auto* context = static_cast<TPngContext*>(png_get_error_ptr(png));
@@ -47,7 +104,8 @@ void ReadData(png_structp png, png_bytep out, png_size_t length) {
 struct TLayout {
     png_uint_32 Width = 0;
     png_uint_32 Height = 0;
-    bool Alpha = false; // 4 bytes a pixel (B, G, R, A), else 3
+    int BitsPerPixel = 0; // as stored
+    bool Alpha = false;   // 4 bytes a pixel (B, G, R, A), else 3
 };
 
 // The libpng sequences. Each returns false after a libpng error (message in the context);
@@ -59,6 +117,7 @@ bool ReadInfo(png_structp png, png_infop info, TPngContext& context, TLayout& la
     png_set_user_limits(png, TPictureLimits::MaxSide, TPictureLimits::MaxSide);
     png_set_chunk_cache_max(png, ChunkCacheMax);
     png_set_chunk_malloc_max(png, ChunkMallocMax);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, SkippedChunks, SkippedChunkCount);
     png_set_read_fn(png, &context, ReadData);
 #ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
     // Lets the fuzzer's mutations past the chunk checksums into the decoding itself.
@@ -67,6 +126,7 @@ bool ReadInfo(png_structp png, png_infop info, TPngContext& context, TLayout& la
     png_read_info(png, info);
     layout.Width = png_get_image_width(png, info);
     layout.Height = png_get_image_height(png, info);
+    layout.BitsPerPixel = png_get_channels(png, info) * png_get_bit_depth(png, info);
     return true;
 }
 
@@ -140,6 +200,7 @@ public:
     void ReadHeader() {
         if (!FPng || !FInfo)
             throw EImageError(QStringLiteral("%1: PNG decoder cannot start").arg(FSourceName));
+        FImageDataBytes = CheckChunks(FContext, FSourceName);
         if (!ReadInfo(FPng, FInfo, FContext, FLayout))
             Fail();
     }
@@ -151,6 +212,17 @@ public:
 
     QImage Decode(bool keepAlpha) {
         TPictureLimits::Check(FLayout.Width, FLayout.Height, FSourceName);
+        // A picture the image data cannot hold is refused before its memory is taken.
+        const qint64 pixelBytes =
+            (qint64(FLayout.Width) * FLayout.Height * FLayout.BitsPerPixel + 7) / 8;
+        if (pixelBytes > (FImageDataBytes + 1) * DeflateMaxRatio)
+            throw EImageError(QStringLiteral("%1: the PNG image data is too short for %2 x %3 "
+                                             "pixels (%4 bytes; the file is truncated or "
+                                             "damaged)")
+                                  .arg(FSourceName)
+                                  .arg(FLayout.Width)
+                                  .arg(FLayout.Height)
+                                  .arg(FImageDataBytes));
         if (!SetUpTransforms(FPng, FInfo, FContext, keepAlpha, FLayout))
             Fail();
         QImage image(int(FLayout.Width), int(FLayout.Height),
@@ -180,6 +252,7 @@ private:
     png_structp FPng = nullptr;
     png_infop FInfo = nullptr;
     TLayout FLayout;
+    qint64 FImageDataBytes = 0;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "TCardFitting.h"
 
+#include "codecs/TPictureLimits.h"
 #include "common/PictureFitting.h"
 
 #include <cmath>
@@ -83,5 +84,5 @@ bool TCardFitting::IsSmallPicture(QSize picture) {
 }
 
 bool TCardFitting::IsTooLargeForThumbnail(QSize picture) {
-    return static_cast<long long>(picture.width()) * picture.height() > MaxThumbnailPixels;
+    return !TPictureLimits::Allowed(picture.width(), picture.height());
 }

@@ -9,8 +9,6 @@ class TCardFitting {
 public:
     // Pictures shown in editing mode never exceed this many pixels (1024 x 768).
     static constexpr long long MaxDisplayPixels = 786'432;
-    // Thumbnail mode refuses pictures above this many pixels.
-    static constexpr long long MaxThumbnailPixels = 11'520'000;
     // Thumbnail mode switches to editing mode for pictures up to this size on both sides.
     static constexpr int SmallPictureSide = 640;
 
@@ -29,5 +27,7 @@ public:
     static QRect AlbumIconRect(QSize picture);
 
     static bool IsSmallPicture(QSize picture);
+    // Thumbnail mode takes every picture within the suite's picture limits (TPictureLimits):
+    // decoding at one eighth keeps even the largest cheap.
     static bool IsTooLargeForThumbnail(QSize picture);
 };

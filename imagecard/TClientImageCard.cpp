@@ -288,18 +288,29 @@ void TClientImageCard::Load() {
 
 void TClientImageCard::LoadEditing() {
     FThumbnailSerial = 0;
+    if (FVariant == TVariant::Player) {
+        // The player never edits: a photo is decoded little larger than it is shown.
+        CreateInnerControls();
+        const QSize display = TCardFitting::ScreenDisplaySize(TImageFile::ReadSize(FFilename),
+                                                              FInnerPanel->size());
+        FPicture.SetFull(TImageFile::LoadAtLeast(FFilename, display));
+        ShowFullPicture(display);
+        return;
+    }
     FPicture.SetFull(TImageFile::Load(FFilename));
     ShowFullPicture();
 }
 
-void TClientImageCard::ShowFullPicture() {
+void TClientImageCard::ShowFullPicture(QSize display) {
     const QImage& full = FPicture.Full();
     if (full.isNull())
         return;
     CreateInnerControls();
     const QSize panel = FInnerPanel->size();
-    const QSize bound = FVariant == TVariant::Player ? panel : FScreenSize;
-    const QSize display = TCardFitting::ScreenDisplaySize(full.size(), bound);
+    if (!display.isValid()) {
+        const QSize bound = FVariant == TVariant::Player ? panel : FScreenSize;
+        display = TCardFitting::ScreenDisplaySize(full.size(), bound);
+    }
     if (FVariant == TVariant::Player || !FDisplayImage ||
         FDisplayImage->Picture().size() != display)
         ReplaceDisplayImage();

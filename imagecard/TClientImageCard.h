@@ -91,6 +91,8 @@ public:
     int SelectionNumber() const override { return FSelectionNumber; }
     void SetSelectionNumber(int number) override { FSelectionNumber = number; }
     bool ErrorState() const override { return FErrorState; }
+    // Lets the next load try again after a file that could not be shown (the player).
+    void ClearErrorState() { FErrorState = false; }
     // True from a load request until its picture (or error) is in place.
     bool Loading() const { return FLoading || FThumbnailSerial != 0; }
     bool IsJpegSource() const { return FIsJpegSource; }
@@ -225,8 +227,8 @@ private:
     void UpdateInnerHint();
     void UpdatePhotoFrame();
     void EnsureLoaded();
-    // Shows the full picture as the editing-mode copy (screen fit, centred).
-    void ShowFullPicture();
+    // Shows the full picture as the editing-mode copy (screen fit, centred), or at display.
+    void ShowFullPicture(QSize display = QSize());
     void Message(const QString& text);
 
     TVariant FVariant;

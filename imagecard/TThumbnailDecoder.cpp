@@ -94,7 +94,7 @@ void TThumbnailDecoder::DecodeJpeg(TThumbnailResult& result) {
         return;
     // Borrows the reused buffer; nothing keeps the view beyond this call.
     const QByteArray data = QByteArray::fromRawData(FBuffer.constData(), FLength);
-    const QSize full = FJpeg.ReadSize(data, result.Path);
+    const QSize full = FJpeg.ReadSize(data, result.Path); // upright, as decoded below
     result.FullSize = full;
     if (TCardFitting::IsTooLargeForThumbnail(full)) {
         result.Status = TThumbnailResult::TStatus::TooLarge;

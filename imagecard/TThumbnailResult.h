@@ -8,7 +8,7 @@
 struct TThumbnailResult {
     enum class TStatus {
         Loaded,   // Image holds the picture
-        TooLarge, // above the thumbnail pixel limit; nothing decoded
+        TooLarge, // above the picture limits; nothing decoded
         Failed    // missing, unreadable or broken file
     };
 
@@ -20,7 +20,7 @@ struct TThumbnailResult {
     // The picture as the card fits it: the one-eighth size for a large JPEG, the stored size
     // otherwise. Image may be smaller still for PNG and BMP files.
     QSize PictureSize;
-    QSize FullSize; // the size stored in the file
+    QSize FullSize; // the whole picture's size, upright (EXIF orientation applied)
     // Small pictures (up to 640 x 640) are decoded whole at best quality and shown in
     // editing mode.
     bool HighQuality = false;

@@ -3,17 +3,44 @@
 #include "ToolCommands.h"
 #include "common/PathRoutines.h"
 #include "common/PictureFitting.h"
-#include "imagecard/TThumbnailDecoder.h"
+#include "imagecard/TThumbnailQueue.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
+#include <functional>
 
 namespace {
+
+// Pictures requested ahead of the one being printed, per worker: enough to keep every core
+// busy, few enough that the decoded thumbnails waiting for their turn stay small in memory
+// however large the folder.
+constexpr int AheadPerWorker = 4;
 
 bool SaveThumbnail(const QImage& image, int size, const QString& path) {
     const QSize fitted = FitPictureInBox(image.size(), size, size);
     return image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(path, "PNG");
+}
+
+void PrintThumbnail(TToolContext& context, const QString& name, const TThumbnailResult& thumbnail,
+                    int size, const QString& out) {
+    context.Out << ToolField(name) << '\t';
+    if (thumbnail.Status == TThumbnailResult::TStatus::TooLarge) {
+        context.Out << "error: "
+                    << QStringLiteral("%1 x %2 is too large for a thumbnail")
+                           .arg(thumbnail.FullSize.width())
+                           .arg(thumbnail.FullSize.height());
+    } else if (!thumbnail.Loaded()) {
+        context.Out << "error: " << ToolField(thumbnail.Message);
+    } else if (!out.isEmpty() &&
+               !SaveThumbnail(thumbnail.Image, size,
+                              QDir(out).filePath(name + QStringLiteral(".png")))) {
+        context.Out << "error: " << ToolField(QStringLiteral("cannot write %1.png").arg(name));
+    } else {
+        context.Out << thumbnail.FullSize.width() << '\t' << thumbnail.FullSize.height();
+    }
+    context.Out << '\n';
 }
 
 } // namespace
@@ -35,29 +62,33 @@ void ThumbnailsCommand(TToolContext& context, const QStringList& words) {
     if (!out.isEmpty() && !QDir().mkpath(out))
         throw EToolError::Failure(QStringLiteral("Cannot create folder %1").arg(out));
 
-    // The photo overview's own decoder: same pixel limit, refused before decoding.
-    TThumbnailDecoder decoder; // reused for every picture
-    const QStringList names =
-        QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString& name : names) {
-        if (!IsImageFileName(name))
-            continue;
-        context.Out << ToolField(name) << '\t';
-        const TThumbnailResult thumbnail = decoder.Decode(QDir(folder).filePath(name));
-        if (thumbnail.Status == TThumbnailResult::TStatus::TooLarge) {
-            context.Out << "error: "
-                        << QStringLiteral("%1 x %2 is too large for a thumbnail")
-                               .arg(thumbnail.FullSize.width())
-                               .arg(thumbnail.FullSize.height());
-        } else if (!thumbnail.Loaded()) {
-            context.Out << "error: " << ToolField(thumbnail.Message);
-        } else if (!out.isEmpty() &&
-                   !SaveThumbnail(thumbnail.Image, size,
-                                  QDir(out).filePath(name + QStringLiteral(".png")))) {
-            context.Out << "error: " << ToolField(QStringLiteral("cannot write %1.png").arg(name));
-        } else {
-            context.Out << thumbnail.FullSize.width() << '\t' << thumbnail.FullSize.height();
-        }
-        context.Out << '\n';
-    }
+    QStringList names;
+    for (const QString& name :
+         QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        if (IsImageFileName(name))
+            names << name;
+    if (names.isEmpty())
+        return;
+
+    // The photo overview's own pipeline: a decoder per core, same pixel limits, results
+    // handed out on this thread in the order they were requested, so in folder order.
+    TThumbnailQueue queue;
+    const qsizetype ahead = qsizetype(queue.Workers()) * AheadPerWorker;
+    qsizetype requested = 0;
+    qsizetype printed = 0;
+    QEventLoop loop;
+    std::function<void()> requestMore;
+    const auto print = [&](const TThumbnailResult& thumbnail) {
+        PrintThumbnail(context, names[printed], thumbnail, size, out);
+        if (++printed == names.size())
+            loop.quit();
+        else
+            requestMore();
+    };
+    requestMore = [&] {
+        for (; requested < names.size() && requested - printed < ahead; ++requested)
+            queue.Request(QDir(folder).filePath(names[requested]), print);
+    };
+    requestMore();
+    loop.exec();
 }

@@ -57,6 +57,16 @@ TEST_F(ImageFileLoading, LoadsEachKindAs24BitWithItsSize) {
     EXPECT_LT(Compare(TImageFile::Load(jpg), FPhoto).Mean, 6.0);
 }
 
+TEST_F(ImageFileLoading, TaggedJpegsLoadUpright) {
+    // What pictures put on a photo and slides are read with.
+    const QString jpg = FFolder.Write(
+        QStringLiteral("portrait.jpg"),
+        TestPictures::WithApp1(TestPictures::JpegBytes(FPhoto), TestPictures::ExifBlock(6)));
+    EXPECT_EQ(TImageFile::ReadSize(jpg), QSize(40, 50));
+    EXPECT_EQ(TImageFile::Load(jpg).size(), QSize(40, 50));
+    EXPECT_EQ(TImageFile::LoadWithAlpha(jpg).size(), QSize(40, 50));
+}
+
 TEST_F(ImageFileLoading, AlphaOnlyWhenAskedAndPresent) {
     const QString rgba =
         FFolder.Write(QStringLiteral("t.png"), TestPictures::PngBytes(9, 9, {6, 8, false, false}));

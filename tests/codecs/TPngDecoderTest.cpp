@@ -5,6 +5,9 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using TestPictures::TPngOptions;
 
@@ -117,6 +120,95 @@ TEST(PngDecoder, ReadSizeAndFiles) {
     const QString path = folder.Write(QStringLiteral("a.png"), png);
     EXPECT_EQ(TPngDecoder::DecodeFile(path).size(), QSize(21, 9));
     EXPECT_THROW(TPngDecoder::DecodeFile(folder.File(QStringLiteral("none.png"))), EImageError);
+}
+
+// How much the peak memory of a process grows while it decodes the bytes, in a child process
+// so that the figure is this decode's own.
+long PeakGrowthMb(const QByteArray& png) {
+    const pid_t child = fork();
+    if (child == 0) {
+        rusage before{}, after{};
+        getrusage(RUSAGE_SELF, &before);
+        try {
+            TPngDecoder::Decode(png, QStringLiteral("h.png"));
+        } catch (const EImageError&) {
+        }
+        getrusage(RUSAGE_SELF, &after);
+        _exit(int(std::min<long>(250, (after.ru_maxrss - before.ru_maxrss) / 1024)));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+}
+
+// The signature and the header of a 1 x 1 picture, then a chunk header that lies.
+QByteArray LyingChunk(const char* type, quint32 length) {
+    QByteArray png = TestPictures::PngHeaderOnly(1, 1, 2, 8).left(33);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        png.append(char((length >> shift) & 0xFF));
+    return png + QByteArray(type, 4) + "abc";
+}
+
+TEST(PngDecoder, ChunkLengthsBeyondTheFileAreRefusedBeforeAnythingIsAllocated) {
+    const struct {
+        const char* Name;
+        QByteArray Png;
+        const char* Reason;
+    } cases[] = {
+        {"text_of_2_gb", LyingChunk("tEXt", 0x7ffffff0), "truncated"},
+        {"compressed_text_of_2_gb", LyingChunk("zTXt", 0x7ffffff0), "truncated"},
+        {"international_text_of_2_gb", LyingChunk("iTXt", 0x7ffffff0), "truncated"},
+        {"colour_profile_of_2_gb", LyingChunk("iCCP", 0x7ffffff0), "truncated"},
+        {"unknown_chunk_of_2_gb", LyingChunk("vpAg", 0x7ffffff0), "truncated"},
+        {"palette_of_2_gb", LyingChunk("PLTE", 0x7ffffff0), "truncated"},
+        {"image_data_of_2_gb", LyingChunk("IDAT", 0x7ffffff0), "truncated"},
+        {"length_above_what_png_allows", LyingChunk("tEXt", 0xfffffff0), "damaged"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.Png.size(), 44) << c.Name;
+        try {
+            TPngDecoder::Decode(c.Png, QStringLiteral("h.png"));
+            ADD_FAILURE() << c.Name << " accepted";
+        } catch (const EImageError& e) {
+            EXPECT_TRUE(e.Message().contains(QLatin1String(c.Reason)))
+                << c.Name << ": " << e.Message().toStdString();
+        }
+        EXPECT_THROW(TPngDecoder::ReadSize(c.Png, QStringLiteral("h.png")), EImageError) << c.Name;
+        EXPECT_LT(PeakGrowthMb(c.Png), 32) << c.Name;
+    }
+}
+
+TEST(PngDecoder, ChunksTheSuiteNeverUsesAreSkippedWithoutChangingThePicture) {
+    const QByteArray png = TestPictures::PngBytes(21, 9, {});
+    const QImage plain = TPngDecoder::Decode(png, QStringLiteral("a"));
+    // Bodies that would not parse: skipped chunks are never looked at.
+    for (const char* type : {"tEXt", "zTXt", "iTXt", "iCCP", "sPLT", "eXIf"}) {
+        const QByteArray with =
+            TestPictures::WithPngChunk(png, TestPictures::PngChunk(type, "\xff\x00garbage"));
+        EXPECT_EQ(TPngDecoder::Decode(with, QStringLiteral("a")), plain) << type;
+    }
+    // A compressed text of 7.5 MB in 8 KB is never expanded.
+    const QByteArray text = QByteArray("comment\0\0", 9) +
+                            qCompress(QByteArray(7'500'000, 'a'), 9).mid(4); // zlib stream
+    const QByteArray bomb = TestPictures::WithPngChunk(png, TestPictures::PngChunk("zTXt", text));
+    ASSERT_LT(bomb.size(), 16'000);
+    EXPECT_EQ(TPngDecoder::Decode(bomb, QStringLiteral("a")), plain);
+    EXPECT_LT(PeakGrowthMb(bomb), 4);
+}
+
+TEST(PngDecoder, PicturesTheirImageDataCannotHoldAreRefusedBeforeTheirMemoryIsTaken) {
+    // 100 megapixels within the limits, but 11 bytes of image data hold at most about 12 KB.
+    try {
+        TPngDecoder::Decode(TestPictures::PngHeaderOnly(20000, 5000, 2, 8), QStringLiteral("h"));
+        FAIL() << "accepted";
+    } catch (const EImageError& e) {
+        EXPECT_TRUE(e.Message().contains(QLatin1String("too short"))) << e.Message().toStdString();
+    }
+    // The bound is deflate's largest ratio: data that could hold the picture is decoded.
+    EXPECT_EQ(TPngDecoder::Decode(TestPictures::PngBytes(3000, 3000, {0, 1, false, false}),
+                                  QStringLiteral("a"))
+                  .size(),
+              QSize(3000, 3000));
 }
 
 } // namespace

@@ -36,12 +36,24 @@ QString Jpeg(const TTempFolder& folder, const QString& name, int width, int heig
     return folder.Write(name, TJpegEncoder::Encode(Picture(width, height, seed), 90));
 }
 
+QString TaggedJpeg(const TTempFolder& folder, const QString& name, int width, int height,
+                   int orientation) {
+    return folder.Write(name,
+                        TestPictures::WithApp1(TJpegEncoder::Encode(Picture(width, height, 1), 90),
+                                               TestPictures::ExifBlock(orientation)));
+}
+
 QString Png(const TTempFolder& folder, const QString& name, int width, int height) {
     return folder.Write(name, Encoded(Picture(width, height, 3), "png"));
 }
 
 QString Bmp(const TTempFolder& folder, const QString& name, int width, int height) {
     return folder.Write(name, Encoded(Picture(width, height, 4), "bmp"));
+}
+
+QString OverLimitJpeg(const TTempFolder& folder, const QString& name) {
+    return folder.Write(name, TestPictures::WithJpegSize(
+                                  TJpegEncoder::Encode(Picture(64, 48, 5), 90), 10001, 10000));
 }
 
 QString Garbage(const TTempFolder& folder, const QString& name) {

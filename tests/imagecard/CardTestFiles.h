@@ -12,8 +12,14 @@ namespace CardTestFiles {
 // them stays quick.
 QString Jpeg(const TTempFolder& folder, const QString& name, int width, int height,
              unsigned seed = 1);
+// The same with an EXIF orientation tag: the pixels as stored, to be turned when shown.
+QString TaggedJpeg(const TTempFolder& folder, const QString& name, int width, int height,
+                   int orientation);
 QString Png(const TTempFolder& folder, const QString& name, int width, int height);
 QString Bmp(const TTempFolder& folder, const QString& name, int width, int height);
+// A small JPEG whose header says it is 10001 x 10000 pixels, above the suite's 100 megapixels:
+// refused before anything is decoded.
+QString OverLimitJpeg(const TTempFolder& folder, const QString& name);
 // Bytes that are no picture, under a picture's name.
 QString Garbage(const TTempFolder& folder, const QString& name);
 

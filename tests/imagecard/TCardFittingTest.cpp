@@ -105,9 +105,23 @@ TEST(AlbumIconRect, KeepsAspectInsideFiftyBySeventy) {
 TEST(ThumbnailLimits, SmallAndTooLargeBoundaries) {
     EXPECT_TRUE(TCardFitting::IsSmallPicture({640, 640}));
     EXPECT_FALSE(TCardFitting::IsSmallPicture({641, 200}));
-    EXPECT_FALSE(TCardFitting::IsTooLargeForThumbnail({4800, 2400})); // 11,520,000
-    EXPECT_TRUE(TCardFitting::IsTooLargeForThumbnail({4801, 2400}));
-    EXPECT_TRUE(TCardFitting::IsTooLargeForThumbnail({5000, 3000}));
+    // Thumbnail mode takes what the suite can decode at all: a side of at most 32,767 pixels
+    // and at most 100 megapixels.
+    const struct {
+        QSize Picture;
+        bool TooLarge;
+    } cases[] =
+        {
+            {{4000, 3000}, false}, // a phone photo of today
+            {{5000, 3000}, false},  {{10000, 10000}, false},
+            {{32767, 3051}, false}, // 99,972,117 pixels
+            {{32767, 3052}, true},  // 100,004,884 pixels
+            {{10001, 10000}, true}, {{32768, 10}, true},
+            {{10, 32768}, true},    {{0, 100}, true},
+        };
+    for (const auto& c : cases)
+        EXPECT_EQ(TCardFitting::IsTooLargeForThumbnail(c.Picture), c.TooLarge)
+            << c.Picture.width() << " x " << c.Picture.height();
 }
 
 } // namespace

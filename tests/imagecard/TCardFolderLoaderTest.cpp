@@ -63,7 +63,7 @@ TEST_F(CardFolderLoader, CardsArriveInFileOrderAndUnloadableFilesAreDropped) {
         CardTestFiles::Jpeg(FFolder, "a.jpg", 1600, 1200),
         CardTestFiles::Garbage(FFolder, "b.jpg"),
         CardTestFiles::Png(FFolder, "c.png", 200, 100),
-        CardTestFiles::Jpeg(FFolder, "d.jpg", 5000, 3000),
+        CardTestFiles::OverLimitJpeg(FFolder, "d.jpg"),
         CardTestFiles::Jpeg(FFolder, "e.jpg", 800, 600),
         FFolder.File("f.jpg"),
     };

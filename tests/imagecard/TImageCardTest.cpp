@@ -84,14 +84,47 @@ TEST_F(ImageCard, ThumbnailOfSmallPhotoSwitchesToEditingMode) {
     EXPECT_EQ(card->FullPictureWidth(), 0); // thumbnail mode keeps no full picture
 }
 
-TEST_F(ImageCard, ThumbnailOfLargePhotoFillsCardAtOneEighth) {
-    const QString path = CardTestFiles::Jpeg(FFolder, "large.jpg", 3200, 2400);
+TEST_F(ImageCard, ThumbnailOfPhonePhotoFillsCardAtOneEighth) {
+    const QString path = CardTestFiles::Jpeg(FFolder, "large.jpg", 4000, 3000);
     TImageCard* card = MakeCard({104, 104}, TImageCard::TVariant::Composer, false);
     card->SetFilename(path);
     FinishThumbnails();
+    ASSERT_FALSE(card->ErrorState()) << card->ErrorCaption().toStdString();
     EXPECT_FALSE(card->HighQuality());
-    EXPECT_EQ(card->DisplayedPicture().size(), QSize(400, 300));
+    EXPECT_EQ(card->DisplayedPicture().size(), QSize(500, 375));
     EXPECT_EQ(card->DisplayRect(), QRect(1, 13, 99, 74));
+}
+
+TEST_F(ImageCard, PortraitPhotosFromPhonesShowUpright) {
+    const struct {
+        const char* Name;
+        bool HighQuality;
+        QSize Stored;
+        int Orientation;
+        QSize Displayed;
+        int FullWidth; // 0: thumbnail mode keeps no full picture
+    } cases[] = {
+        {"editing", true, {400, 300}, 6, {300, 400}, 300},
+        {"editing_turned_back", true, {400, 300}, 8, {300, 400}, 300},
+        {"editing_half_turn", true, {400, 300}, 3, {400, 300}, 400},
+        {"thumbnail", false, {1600, 1200}, 6, {150, 200}, 0},
+        {"small_thumbnail_shown_whole", false, {400, 300}, 6, {300, 400}, 0},
+    };
+    for (const auto& c : cases) {
+        const QString path =
+            CardTestFiles::TaggedJpeg(FFolder, QStringLiteral("%1.jpg").arg(c.Name),
+                                      c.Stored.width(), c.Stored.height(), c.Orientation);
+        TImageCard* card = MakeCard({604, 604}, TImageCard::TVariant::Composer, c.HighQuality);
+        card->SetFilename(path);
+        FinishThumbnails();
+        ASSERT_FALSE(card->ErrorState()) << c.Name;
+        EXPECT_EQ(card->DisplayedPicture().size(), c.Displayed) << c.Name;
+        EXPECT_EQ(card->FullPictureWidth(), c.FullWidth) << c.Name;
+        // The card is laid out for the upright picture too.
+        const QRect place = card->DisplayRect();
+        EXPECT_EQ(place.height() > place.width(), c.Displayed.height() > c.Displayed.width())
+            << c.Name;
+    }
 }
 
 struct TErrorCase {
@@ -107,7 +140,7 @@ class ImageCardErrors : public ImageCard, public testing::WithParamInterface<TEr
 
 TEST_P(ImageCardErrors, ShowCaptionAndHintAndDropPicture) {
     const TErrorCase& c = GetParam();
-    const QString path = c.TooLarge ? CardTestFiles::Jpeg(FFolder, "Big.jpg", 5000, 3000)
+    const QString path = c.TooLarge ? CardTestFiles::OverLimitJpeg(FFolder, "Big.jpg")
                                     : CardTestFiles::Garbage(FFolder, "Broken.jpg");
     TImageCard* card = MakeCard({104, 104}, c.Variant, c.HighQuality);
     int clicks = 0;
@@ -368,18 +401,20 @@ TEST_F(ImageCard, EditingCopyFitsScreenOrPlayerPanel) {
         TImageCard::TVariant Variant;
         QSize Copy;
         QRect Shown; // fitted strictly inside the 400 x 300 panel
+        int FullWidth;
     } cases[] = {
         // The screen fit (1280 x 960) reduced below 786,432 pixels.
-        {TImageCard::TVariant::Composer, {1019, 764}, {2, 2, 396, 296}},
-        // The player fits its own panel instead of the screen.
-        {TImageCard::TVariant::Player, {400, 300}, {2, 2, 396, 297}},
+        {TImageCard::TVariant::Composer, {1019, 764}, {2, 2, 396, 296}, 1600},
+        // The player fits its own panel instead of the screen; it never edits, so the JPEG
+        // is decoded only as large as shown (1/4 by the IDCT).
+        {TImageCard::TVariant::Player, {400, 300}, {2, 2, 396, 297}, 400},
     };
     for (const auto& c : cases) {
         TImageCard* card = MakeCard({404, 304}, c.Variant);
         card->SetFilename(path);
         EXPECT_EQ(card->DisplayedPicture().size(), c.Copy);
         EXPECT_EQ(card->DisplayRect(), c.Shown);
-        EXPECT_EQ(card->FullPictureWidth(), 1600);
+        EXPECT_EQ(card->FullPictureWidth(), c.FullWidth);
     }
 }
 

@@ -53,13 +53,36 @@ TEST_F(ThumbnailDecoder, LargePngKeepsOnlyReducedPixels) {
     EXPECT_FALSE(result.HighQuality);
 }
 
-TEST_F(ThumbnailDecoder, OverLimitIsTooLargeWithoutDecoding) {
-    // 5000 x 3000 = 15,000,000 pixels, above the 11,520,000 of thumbnail mode.
-    const QString path = CardTestFiles::Jpeg(FFolder, "huge.jpg", 5000, 3000);
-    const TThumbnailResult result = FDecoder.Decode(path);
-    EXPECT_EQ(result.Status, TStatus::TooLarge);
-    EXPECT_EQ(result.FullSize, QSize(5000, 3000));
-    EXPECT_TRUE(result.Image.isNull());
+TEST_F(ThumbnailDecoder, PhonePhotosLoadAndOnlyPicturesOverTheLimitsAreTooLarge) {
+    // 4000 x 3000 is what every phone of today takes.
+    const TThumbnailResult phone =
+        FDecoder.Decode(CardTestFiles::Jpeg(FFolder, "phone.jpg", 4000, 3000));
+    ASSERT_EQ(phone.Status, TStatus::Loaded) << phone.Message.toStdString();
+    EXPECT_EQ(phone.FullSize, QSize(4000, 3000));
+    EXPECT_EQ(phone.Image.size(), QSize(500, 375));
+
+    // Above 100 megapixels: refused from the header, before any decoding.
+    const TThumbnailResult huge =
+        FDecoder.Decode(CardTestFiles::OverLimitJpeg(FFolder, "huge.jpg"));
+    EXPECT_EQ(huge.Status, TStatus::TooLarge);
+    EXPECT_EQ(huge.FullSize, QSize(10001, 10000));
+    EXPECT_TRUE(huge.Image.isNull());
+}
+
+TEST_F(ThumbnailDecoder, TaggedPhotosComeUprightWithTheirUprightSize) {
+    const TThumbnailResult large =
+        FDecoder.Decode(CardTestFiles::TaggedJpeg(FFolder, "portrait.jpg", 1600, 1200, 6));
+    ASSERT_EQ(large.Status, TStatus::Loaded) << large.Message.toStdString();
+    EXPECT_EQ(large.FullSize, QSize(1200, 1600));
+    EXPECT_EQ(large.Image.size(), QSize(150, 200));
+    EXPECT_EQ(large.PictureSize, QSize(150, 200));
+
+    const TThumbnailResult small =
+        FDecoder.Decode(CardTestFiles::TaggedJpeg(FFolder, "small.jpg", 300, 200, 8));
+    ASSERT_EQ(small.Status, TStatus::Loaded) << small.Message.toStdString();
+    EXPECT_TRUE(small.HighQuality);
+    EXPECT_EQ(small.FullSize, QSize(200, 300));
+    EXPECT_EQ(small.Image.size(), QSize(200, 300));
 }
 
 TEST_F(ThumbnailDecoder, UnreadableFilesFail) {

@@ -6,7 +6,7 @@
 #include "composer/TFImageEditor.h"
 #include "composer/TOptionsDialog.h"
 #include "imagecard/TImageCard.h"
-#include "mainwindow/TCloseOnSignal.h"
+#include "common/TCloseOnSignal.h"
 #include "mainwindow/TFHelpWindow.h"
 #include "mainwindow/TFMain.h"
 #include "mainwindow/TFSplash.h"

@@ -326,6 +326,66 @@ QByteArray WithJpegSize(QByteArray jpeg, int width, int height) {
 
 namespace {
 
+// Appends a TIFF field in the block's byte order.
+void AppendField(QByteArray& block, quint32 value, int bytes, bool bigEndian) {
+    for (int i = 0; i < bytes; ++i) {
+        const int shift = bigEndian ? 8 * (bytes - 1 - i) : 8 * i;
+        block.append(char((value >> shift) & 0xFF));
+    }
+}
+
+// One IFD holding one orientation entry; the next IFD follows right after when asked.
+void AppendOrientationIfd(QByteArray& block, int tag, int orientation, const TExifOptions& options,
+                          bool another) {
+    const bool be = options.BigEndian;
+    AppendField(block, 1, 2, be); // one entry
+    AppendField(block, quint32(tag), 2, be);
+    AppendField(block, quint32(options.Type), 2, be);
+    AppendField(block, quint32(options.Count), 4, be);
+    AppendField(block, quint32(orientation), 2, be); // a SHORT value sits left-justified
+    AppendField(block, 0, 2, be);
+    AppendField(block, another ? quint32(block.size() - 6 + 4) : 0, 4, be);
+}
+
+} // namespace
+
+QByteArray ExifBlock(int orientation, const TExifOptions& options) {
+    QByteArray block("Exif\0\0", 6);
+    block.append(options.BigEndian ? "MM" : "II");
+    AppendField(block, 42, 2, options.BigEndian);
+    AppendField(block, 8, 4, options.BigEndian); // IFD0 right after the TIFF header
+    AppendOrientationIfd(block, options.MainTag, orientation, options,
+                         options.ThumbnailOrientation != 0);
+    if (options.ThumbnailOrientation != 0)
+        AppendOrientationIfd(block, 0x0112, options.ThumbnailOrientation, options, false);
+    return block;
+}
+
+QByteArray WithApp1(const QByteArray& jpeg, const QByteArray& payload) {
+    if (!jpeg.startsWith("\xFF\xD8") || payload.size() > 65533)
+        throw std::invalid_argument("not a JPEG or an APP1 payload too long");
+    QByteArray segment("\xFF\xE1", 2);
+    segment.append(char((payload.size() + 2) >> 8));
+    segment.append(char((payload.size() + 2) & 0xFF));
+    return jpeg.left(2) + segment + payload + jpeg.mid(2);
+}
+
+bool HasExif(const QByteArray& jpeg) {
+    // Segments from SOI up to the first SOS.
+    for (qsizetype at = 2; at + 4 <= jpeg.size() && uchar(jpeg[at]) == 0xFF;) {
+        const int marker = uchar(jpeg[at + 1]);
+        if (marker == 0xDA)
+            return false;
+        const int length = uchar(jpeg[at + 2]) << 8 | uchar(jpeg[at + 3]);
+        if (marker == 0xE1 && jpeg.mid(at + 4, 6) == QByteArray("Exif\0\0", 6))
+            return true;
+        at += 2 + length;
+    }
+    return false;
+}
+
+namespace {
+
 void AppendToArray(png_structp png, png_bytep data, png_size_t length) {
     static_cast<QByteArray*>(png_get_io_ptr(png))
         ->append(reinterpret_cast<const char*>(data), qsizetype(length));
@@ -495,6 +555,17 @@ void AppendChunk(QByteArray& png, const char* type, const QByteArray& body) {
 }
 
 } // namespace
+
+QByteArray PngChunk(const char* type, const QByteArray& body) {
+    QByteArray chunk;
+    AppendChunk(chunk, type, body);
+    return chunk;
+}
+
+QByteArray WithPngChunk(const QByteArray& png, const QByteArray& chunk) {
+    constexpr int AfterHeader = 8 + 12 + 13; // signature, IHDR
+    return png.left(AfterHeader) + chunk + png.mid(AfterHeader);
+}
 
 QByteArray PngHeaderOnly(int width, int height, int colorType, int bitDepth) {
     QByteArray png("\x89PNG\r\n\x1a\n", 8);

@@ -43,6 +43,22 @@ int ScanCount(const QByteArray& jpeg);
 // Overwrites the frame size of a JPEG's SOF marker.
 QByteArray WithJpegSize(QByteArray jpeg, int width, int height);
 
+struct TExifOptions {
+    bool BigEndian = false; // "MM" byte order, else "II"
+    int Type = 3;           // TIFF field type of the orientation entry (3 = SHORT)
+    int Count = 1;
+    int ThumbnailOrientation = 0; // when not 0, a second IFD (the thumbnail's) with this tag
+    int MainTag = 0x0112;         // another tag number puts the value under that tag instead
+};
+
+// The payload of an EXIF APP1 segment ("Exif\0\0" and a TIFF block) whose main IFD holds
+// one entry: the orientation tag.
+QByteArray ExifBlock(int orientation, const TExifOptions& options = {});
+// The JPEG with an APP1 segment holding the payload right after its SOI marker.
+QByteArray WithApp1(const QByteArray& jpeg, const QByteArray& payload);
+// True when the JPEG has an APP1 segment holding EXIF data before its picture data.
+bool HasExif(const QByteArray& jpeg);
+
 struct TPngOptions {
     int ColorType = 2; // PNG_COLOR_TYPE_*: 0 gray, 2 RGB, 3 palette, 4 gray+alpha, 6 RGBA
     int BitDepth = 8;
@@ -57,6 +73,11 @@ QByteArray PngBytes(int width, int height, const TPngOptions& options);
 // out from the pattern's definition: low depths scaled to 0..255, 16 bits rounded to 8,
 // palette colours looked up, tRNS key colours and palette alphas as alpha.
 QImage PngExpected(int width, int height, const TPngOptions& options);
+
+// One PNG chunk: length, type, body and checksum.
+QByteArray PngChunk(const char* type, const QByteArray& body);
+// The PNG with the chunk put right after its IHDR chunk.
+QByteArray WithPngChunk(const QByteArray& png, const QByteArray& chunk);
 
 // A PNG header (signature and IHDR) with the given size followed by a valid but tiny IDAT;
 // enough for a decoder to see the size and try.

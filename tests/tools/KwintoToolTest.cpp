@@ -6,6 +6,7 @@
 #include "slideshow/TPictureList.h"
 #include "slideshow/TPictureRecord.h"
 #include "support/TTempFolder.h"
+#include "support/TestPictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,6 +136,30 @@ TEST_F(KwintoToolTest, SlideshowCreateShrinksOnlyPhotosThatDoNotFit) {
     EXPECT_EQ(TImageFile::ReadSize(FTemp.File("out/tmp.JPG")), QSize(796, 597));
     EXPECT_EQ(FTemp.Read("out/small.jpg"), FTemp.Read("small.jpg"));
     EXPECT_FALSE(QFile::exists(FTemp.File("tmp.JPG")));
+}
+
+TEST_F(KwintoToolTest, SlideshowCreateShrinksPhotosUprightAndStoresTheRestAsTheyAre) {
+    // Portrait photos as phones store them: landscape pixels and an orientation tag.
+    const QString tall = Jpeg("tall.jpg", {1024, 768});
+    FTemp.Write("tall.jpg",
+                TestPictures::WithApp1(FTemp.Read("tall.jpg"), TestPictures::ExifBlock(6)));
+    // 700 x 500 as stored, 500 x 700 upright: fits 600 x 800 as it is.
+    const QString fits = Jpeg("fits.jpg", {700, 500});
+    FTemp.Write("fits.jpg",
+                TestPictures::WithApp1(FTemp.Read("fits.jpg"), TestPictures::ExifBlock(8)));
+    const TRun created =
+        Run({"slideshow", "create", "show.QXV", tall, fits, "--max-size", "600x800"});
+    ASSERT_EQ(created.Exit, 0) << created.Err.toStdString();
+    const TRun extract = Run({"slideshow", "extract", "show.QXV", "out"});
+    ASSERT_EQ(extract.Lines(), (QStringList{"out/tmp.JPG", "out/fits.jpg"}));
+    // The shrunk slide is written upright, with no tag left that would turn it again.
+    const QByteArray slide = FTemp.Read("out/tmp.JPG");
+    EXPECT_FALSE(TestPictures::HasExif(slide));
+    const QSize size = TImageFile::ReadSize(FTemp.File("out/tmp.JPG"));
+    EXPECT_LT(size.width(), size.height());
+    EXPECT_LE(size.height(), 800);
+    // The photo that fits keeps its bytes, tag included.
+    EXPECT_EQ(FTemp.Read("out/fits.jpg"), FTemp.Read("fits.jpg"));
 }
 
 TEST_F(KwintoToolTest, TwoHundredthPhotoIsRefusedAndTheSlideshowStaysReadable) {
@@ -367,21 +392,53 @@ TEST_F(KwintoToolTest, ThumbnailsDecodeLikeThePhotoOverview) {
     TBmpFile::Write(bitmap, FTemp.File("pics/b.BMP"));
     FTemp.Write("pics/c.jpg", "broken");
     FTemp.Write("pics/notes.txt", "not a picture");
-    Jpeg("pics/d.jpg", {4000, 3000}); // above the card's pixel limit
+    Jpeg("pics/d.jpg", {4000, 3000}); // a phone photo of today
     Jpeg("pics/e.jpg", {30, 20});     // small enough to be decoded whole
+    // Above the suite's 100 megapixels: refused from its header.
+    FTemp.Write("pics/f.jpg", TestPictures::WithJpegSize(FTemp.Read("pics/e.jpg"), 10001, 10000));
+    // A portrait photo as phones store it: landscape pixels and an orientation tag.
+    Jpeg("pics/g.jpg", {400, 300});
+    FTemp.Write("pics/g.jpg",
+                TestPictures::WithApp1(FTemp.Read("pics/g.jpg"), TestPictures::ExifBlock(6)));
     const TRun run = Run({"thumbnails", "pics", "--size", "50", "--out", "thumbs"});
     ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
-    const QStringList lines = run.Lines();
-    ASSERT_EQ(lines.size(), 5);
-    EXPECT_EQ(lines[0], "a.jpg\t800\t600");
-    EXPECT_EQ(lines[1], "b.BMP\t40\t30");
-    EXPECT_TRUE(lines[2].startsWith("c.jpg\terror: ")) << lines[2].toStdString();
-    EXPECT_EQ(lines[3], "d.jpg\terror: 4000 x 3000 is too large for a thumbnail");
-    EXPECT_EQ(lines[4], "e.jpg\t30\t20");
+    const QStringList expected{
+        "a.jpg\t800\t600",    "b.BMP\t40\t30",
+        run.Lines().value(2), "d.jpg\t4000\t3000",
+        "e.jpg\t30\t20",      "f.jpg\terror: 10001 x 10000 is too large for a thumbnail",
+        "g.jpg\t300\t400"};
+    EXPECT_EQ(run.Out.toStdString(), expected.join(u'\n').toStdString() + "\n");
+    EXPECT_TRUE(run.Lines().value(2).startsWith("c.jpg\terror: ")) << run.Out.toStdString();
     EXPECT_EQ(QImage(FTemp.File("thumbs/a.jpg.png")).size(), QSize(50, 38));
     EXPECT_EQ(QImage(FTemp.File("thumbs/b.BMP.png")).size(), QSize(50, 38));
-    EXPECT_FALSE(QFileInfo::exists(FTemp.File("thumbs/d.jpg.png")));
+    EXPECT_EQ(QImage(FTemp.File("thumbs/d.jpg.png")).size(), QSize(50, 38));
     EXPECT_EQ(QImage(FTemp.File("thumbs/e.jpg.png")).size(), QSize(50, 33));
+    EXPECT_FALSE(QFileInfo::exists(FTemp.File("thumbs/f.jpg.png")));
+    EXPECT_EQ(QImage(FTemp.File("thumbs/g.jpg.png")).size(), QSize(38, 50));
+}
+
+TEST_F(KwintoToolTest, ThumbnailsComeInFolderOrderWhateverTheirDecodingTime) {
+    // The first photo takes far longer to decode than the small ones after it, which the
+    // other cores finish first; errors are interleaved.
+    QStringList expected;
+    Jpeg("pics/a000.jpg", {4000, 3000});
+    expected << "a000.jpg\t4000\t3000";
+    for (int i = 1; i < 60; ++i) {
+        const QString name = QStringLiteral("a%1.jpg").arg(i, 3, 10, QLatin1Char('0'));
+        if (i % 7 == 0) {
+            FTemp.Write("pics/" + name, "broken");
+            expected << name + "\terror";
+        } else {
+            Jpeg("pics/" + name, {16 + i, 16});
+            expected << QStringLiteral("%1\t%2\t16").arg(name).arg(16 + i);
+        }
+    }
+    const TRun run = Run({"thumbnails", "pics"});
+    ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+    QStringList got;
+    for (const QString& line : run.Lines())
+        got << (line.contains("\terror: ") ? line.section(u'\t', 0, 0) + "\terror" : line);
+    EXPECT_EQ(got.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
 
 struct TUsageCase {
