@@ -5,6 +5,8 @@
 #include "composer/TInsertGeometry.h"
 #include "composer/TOptionsDialog.h"
 #include "composer/TPictureInsertion.h"
+#include "composer/TRotateDialog.h"
+#include "composer/TTransparentDialog.h"
 #include "imagecard/TImageCard.h"
 #include "support/TFileSizeLimit.h"
 #include "support/TModalHandler.h"
@@ -12,9 +14,14 @@
 #include "support/TTempFolder.h"
 #include "support/TestPictures.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <QUndoStack>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -221,6 +228,50 @@ TEST_F(CompositeSave, UndoBackToTheSavedPointClearsModifiedAndRedoLeavesIt) {
     history->redo();
     EXPECT_EQ(FEditor->ImageCard()->FullPictureWidth(), 300);
     EXPECT_TRUE(FEditor->IsModified());
+}
+
+// --- The properties dialog's picture functions ----------------------------------------------
+
+TEST_F(CompositeSave, RotateInThePropertiesTurnsThePictureAroundItsCentreAndUndoTurnsBack) {
+    TImageBaloon* picture = InsertPicture(Red, Blue, QRect(100, 100, 100, 60));
+    ASSERT_NE(picture, nullptr);
+    FEditor->CommitObject(picture, QStringLiteral("Move"));
+    const QRect before = picture->geometry();
+    const QImage source = picture->SourceBitmap();
+    {
+        TModalHandler modal({[](QDialog& d) {
+            auto& rotate = TModalHandler::As<TRotateDialog>(d);
+            QTest::mouseClick(rotate.rbRotate, Qt::LeftButton, Qt::NoModifier,
+                              QPoint(6, rotate.rbRotate->height() / 2));
+            TModalHandler::Click(d, QStringLiteral("OK"));
+        }});
+        QTest::mouseClick(TOptionsDialog::Global().btnRotate, Qt::LeftButton);
+    }
+    EXPECT_EQ(picture->geometry(), QRect(before.left() + 20, before.top() - 20, 60, 100));
+    EXPECT_EQ(picture->SourceBitmap().size(), source.size().transposed());
+    FEditor->UndoStack()->undo();
+    EXPECT_EQ(picture->geometry(), before);
+    EXPECT_EQ(picture->SourceBitmap(), source);
+}
+
+TEST_F(CompositeSave, TransparencyOptionsSetTheKeyAndSwitchTransparencyOn) {
+    TImageBaloon* picture = InsertPicture(Qt::white, Blue, QRect(100, 100, 120, 80));
+    ASSERT_NE(picture, nullptr);
+    ASSERT_FALSE(picture->Transparent());
+    {
+        TModalHandler modal({[](QDialog& d) {
+            auto& transparency = TModalHandler::As<TTransparentDialog>(d);
+            transparency.edtTolerance->setText(QStringLiteral("7"));
+            TModalHandler::Click(d, QStringLiteral("OK"));
+        }});
+        QTest::mouseClick(TOptionsDialog::Global().btnTransp, Qt::LeftButton);
+    }
+    EXPECT_TRUE(picture->Transparent());
+    EXPECT_EQ(picture->KeyTolerance(), 7);
+    EXPECT_TRUE(TOptionsDialog::Global().cbTransparent->isChecked());
+    FEditor->UndoStack()->undo();
+    EXPECT_FALSE(picture->Transparent());
+    EXPECT_EQ(picture->KeyTolerance(), 25);
 }
 
 // --- Inserting pictures -------------------------------------------------------------------
