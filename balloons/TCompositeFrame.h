@@ -15,8 +15,7 @@ struct TCompositeFrame {
         return DisplayRect.width() > 0 ? double(OutputSize.width()) / DisplayRect.width() : 1.0;
     }
     double Fy() const {
-        return DisplayRect.height() > 0 ? double(OutputSize.height()) / DisplayRect.height()
-                                        : 1.0;
+        return DisplayRect.height() > 0 ? double(OutputSize.height()) / DisplayRect.height() : 1.0;
     }
     bool Scaled() const { return Fx() != 1.0 || Fy() != 1.0; }
 };

@@ -5,8 +5,8 @@
 
 TBlackWhiteDialog::TBlackWhiteDialog(QWidget* parent)
     : TPictureEffectDialog(QStringLiteral("Black and white options"),
-                           QStringLiteral("Display photo in black and white"),
-                           QStringLiteral("05"), parent) {}
+                           QStringLiteral("Display photo in black and white"), QStringLiteral("05"),
+                           parent) {}
 
 void TBlackWhiteDialog::UpdatePreview() {
     if (!Checked() || Reduced().isNull()) {

@@ -34,10 +34,10 @@ bool TFScaleImage::Accepted() {
     for (const QString& photo : FPhotos) {
         try {
             // Straight from memory to the JPEG: the same pixels as through a bitmap file.
-            const QImage resized = TImageFile::Load(photo)
-                                       .convertToFormat(QImage::Format_RGB32)
-                                       .scaled(size, Qt::IgnoreAspectRatio,
-                                               Qt::SmoothTransformation);
+            const QImage resized =
+                TImageFile::Load(photo)
+                    .convertToFormat(QImage::Format_RGB32)
+                    .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             const QString target =
                 TCaseInsensitivePath::Resolve(ChangeFileExt(photo, QStringLiteral(".jpg")));
             TJpegEncoder::EncodeToFile(resized, target, TJpegEncoder::DefaultQuality);

@@ -65,8 +65,8 @@ void TImageOptions::ModeChange() {
     // Boxes out of use take the dialog's face colour.
     for (QLineEdit* box : {Size->edtWidth, Size->edtHeight}) {
         QPalette colours = box->palette();
-        colours.setColor(QPalette::Base, QApplication::palette().color(
-                                             change ? QPalette::Base : QPalette::Button));
+        colours.setColor(QPalette::Base,
+                         QApplication::palette().color(change ? QPalette::Base : QPalette::Button));
         box->setPalette(colours);
     }
 }

@@ -3,8 +3,7 @@
 #include "TFPhotoWindow.h"
 #include "imagecard/TImageCard.h"
 
-TPhotoStateCommand::TPhotoStateCommand(TFPhotoWindow* window,
-                                       const TCardPicture::TSnapshot& before,
+TPhotoStateCommand::TPhotoStateCommand(TFPhotoWindow* window, const TCardPicture::TSnapshot& before,
                                        const TCardPicture::TSnapshot& after, const QString& text)
     : QUndoCommand(text)
     , FWindow(window)

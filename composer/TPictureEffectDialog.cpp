@@ -75,8 +75,7 @@ TPictureEffectDialog::TPictureEffectDialog(const QString& caption, const QString
     layout->addLayout(buttons);
     resize(619, 551);
 
-    connect(edtTolerance, &QLineEdit::textChanged, this,
-            &TPictureEffectDialog::edtToleranceChange);
+    connect(edtTolerance, &QLineEdit::textChanged, this, &TPictureEffectDialog::edtToleranceChange);
     connect(tbTolerance, &QSlider::valueChanged, this, &TPictureEffectDialog::tbToleranceChange);
     connect(cbEffect, &QCheckBox::toggled, this, [this] { UpdatePreview(); });
     connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelp(FHelpTopic); });

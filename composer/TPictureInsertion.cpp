@@ -34,7 +34,8 @@ std::unique_ptr<TImageBaloon> TPictureInsertion::CreatePicture(const QString& fi
     auto object = std::make_unique<TImageBaloon>(panel);
     object->hide();
     object->SetBorderVisible(false);
-    object->move(card->width() / 2 - object->width() / 2, card->height() / 2 - object->height() / 2);
+    object->move(card->width() / 2 - object->width() / 2,
+                 card->height() / 2 - object->height() / 2);
     object->SetBalloonFocus(bfNone);
 
     const QRect display = card->DisplayRect();

@@ -57,8 +57,8 @@ TSaveFotoDialog::TSaveFotoDialog(QWidget* parent)
 
 void TSaveFotoDialog::SetAlbumFolder(const QString& folder) {
     FAlbumFolder = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    const QString album = TAlbumStore(ProgramFolder()).AlbumNameOfFolder(
-        LastFolderName(FAlbumFolder));
+    const QString album =
+        TAlbumStore(ProgramFolder()).AlbumNameOfFolder(LastFolderName(FAlbumFolder));
     setWindowTitle(QStringLiteral("Save (Album: ") + album + QLatin1Char(')'));
 }
 
@@ -107,8 +107,8 @@ bool TSaveFotoDialog::AskOverwrite(const QString& path) {
 }
 
 void TSaveFotoDialog::btnOKClick() {
-    const QString album = TAlbumStore(ProgramFolder()).AlbumNameOfFolder(
-        LastFolderName(FAlbumFolder));
+    const QString album =
+        TAlbumStore(ProgramFolder()).AlbumNameOfFolder(LastFolderName(FAlbumFolder));
     if (album.isEmpty()) {
         QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
                         QStringLiteral("No photo album found. You must select an photo album "

@@ -120,8 +120,8 @@ bool TTransparentDialog::eventFilter(QObject* watched, QEvent* event) {
             lblHint->setGeometry(0, 0, imPreview->width(), 24);
         else if (event->type() == QEvent::MouseMove) {
             // Over the hint the hint makes way for the picture.
-            const bool over =
-                lblHint->geometry().contains(static_cast<QMouseEvent*>(event)->position().toPoint());
+            const bool over = lblHint->geometry().contains(
+                static_cast<QMouseEvent*>(event)->position().toPoint());
             lblHint->setText(over ? QString() : HintText);
             lblHint->setAutoFillBackground(!over);
         } else if (event->type() == QEvent::Leave) {

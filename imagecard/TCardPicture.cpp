@@ -73,8 +73,7 @@ bool TCardPicture::Resize(QSize size) {
     auto resample = [size](const QImage& picture) {
         return picture.isNull() ? picture
                                 : picture.convertToFormat(QImage::Format_RGB32)
-                                      .scaled(size, Qt::IgnoreAspectRatio,
-                                              Qt::SmoothTransformation)
+                                      .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                       .convertToFormat(QImage::Format_BGR888);
     };
     const bool shared = FBackup.cacheKey() == FFull.cacheKey();

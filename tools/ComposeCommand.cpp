@@ -24,8 +24,9 @@ const QSize ToolScreen(16384, 16384);
 QString LayoutLine(const TClientTextBalloon& object, QPoint photo) {
     const QRect r = object.geometry().translated(-photo);
     const auto* balloon = qobject_cast<const TTextBaloon*>(&object);
-    const QString kind = balloon ? QLatin1String(TComposeArguments::TypeName(balloon->BalloonType()))
-                                 : QStringLiteral("picture");
+    const QString kind = balloon
+                             ? QLatin1String(TComposeArguments::TypeName(balloon->BalloonType()))
+                             : QStringLiteral("picture");
     QString tail = QStringLiteral("null");
     if (balloon && balloon->BalloonFocus() != bfNone) {
         const TTailTriangle t = balloon->Model().TailTriangle(r.height()).Shifted(r.x(), r.y());
@@ -46,27 +47,27 @@ QString LayoutLine(const TClientTextBalloon& object, QPoint photo) {
         .arg(tail);
 }
 
-void AddBalloon(TFImageEditor& window, const TComposeArguments::TObject& spec, QPoint photo) {
-    TTextBaloon* balloon = window.AddBalloon(spec.Type);
-    balloon->SetBalloonFocus(spec.Focus);
-    balloon->setGeometry(spec.Bounds.translated(photo));
-    balloon->SetText(spec.Text);
-    if (spec.Fill) {
+void AddBalloon(TFImageEditor& window, const TComposeArguments::TObject& wanted, QPoint photo) {
+    TTextBaloon* balloon = window.AddBalloon(wanted.Type);
+    balloon->SetBalloonFocus(wanted.Focus);
+    balloon->setGeometry(wanted.Bounds.translated(photo));
+    balloon->SetText(wanted.Text);
+    if (wanted.Fill) {
         // As "Color" in the object properties does.
-        balloon->SetBalloonColor(*spec.Fill);
+        balloon->SetBalloonColor(*wanted.Fill);
         balloon->SetTransparent(false);
     }
 }
 
-void AddPicture(TFImageEditor& window, const TComposeArguments::TObject& spec, QPoint photo) {
+void AddPicture(TFImageEditor& window, const TComposeArguments::TObject& wanted, QPoint photo) {
     std::unique_ptr<TImageBaloon> picture;
     try {
-        picture = TPictureInsertion::CreatePicture(spec.File, window.ImageCard(), false);
+        picture = TPictureInsertion::CreatePicture(wanted.File, window.ImageCard(), false);
     } catch (const EImageError& error) {
         throw EToolError::Failure(error.Message());
     }
-    picture->setGeometry(spec.Bounds.translated(photo));
-    if (spec.Transparent)
+    picture->setGeometry(wanted.Bounds.translated(photo));
+    if (wanted.Transparent)
         picture->SetTransparent(true);
     std::vector<std::unique_ptr<TImageBaloon>> pictures;
     pictures.push_back(std::move(picture));
@@ -90,15 +91,16 @@ void ComposeCommand(TToolContext& context, const QStringList& words) {
     window.OpenPhoto(QFileInfo(arguments.Photo).absoluteFilePath());
     TImageCard* card = window.ImageCard();
     if (card->ErrorState() || card->DisplayRect().size() != size)
-        throw EToolError::Failure(QStringLiteral("%1: the photo can not be opened").arg(arguments.Photo));
+        throw EToolError::Failure(
+            QStringLiteral("%1: the photo can not be opened").arg(arguments.Photo));
     const QPoint photo = card->DisplayRect().topLeft();
     // The photo's description goes with it, as when the window opened it.
     card->SetPhotoInfo(ReadPhotoInfo(window.FileName()));
-    for (const TComposeArguments::TObject& spec : arguments.Objects) {
-        if (spec.Picture)
-            AddPicture(window, spec, photo);
+    for (const TComposeArguments::TObject& wanted : arguments.Objects) {
+        if (wanted.Picture)
+            AddPicture(window, wanted, photo);
         else
-            AddBalloon(window, spec, photo);
+            AddBalloon(window, wanted, photo);
     }
     TOptionsDialog::HideGlobal();
     if (arguments.Layout)

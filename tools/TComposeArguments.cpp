@@ -5,8 +5,8 @@
 namespace {
 
 const char* const TypeNames[] = {"talk", "think", "stress", "text"};
-const char* const FocusNames[] = {"none",        "topleft", "top",    "topright",  "left",
-                                  "right",       "bottomleft", "bottom", "bottomright"};
+const char* const FocusNames[] = {"none",  "topleft",    "top",    "topright",   "left",
+                                  "right", "bottomleft", "bottom", "bottomright"};
 
 QRect ParseBounds(const QStringList& fields, const QString& option) {
     int values[4];
@@ -18,7 +18,8 @@ QRect ParseBounds(const QStringList& fields, const QString& option) {
                 QStringLiteral("%1: %2 is not a whole number").arg(option, fields[i]));
     }
     if (values[2] < 1 || values[3] < 1)
-        throw EToolError::Usage(QStringLiteral("%1: width and height must be at least 1").arg(option));
+        throw EToolError::Usage(
+            QStringLiteral("%1: width and height must be at least 1").arg(option));
     return QRect(values[0], values[1], values[2], values[3]);
 }
 
@@ -83,15 +84,16 @@ TComposeArguments::TComposeArguments(const QStringList& words) {
             // TYPE,FOCUS,LEFT,TOP,WIDTH,HEIGHT,TEXT: the text is all after the sixth comma.
             const QStringList fields = value.split(u',');
             if (fields.size() < 7)
-                throw EToolError::Usage(QStringLiteral(
-                    "--balloon wants TYPE,FOCUS,LEFT,TOP,WIDTH,HEIGHT,TEXT"));
+                throw EToolError::Usage(
+                    QStringLiteral("--balloon wants TYPE,FOCUS,LEFT,TOP,WIDTH,HEIGHT,TEXT"));
             TObject object;
             if (!ParseType(fields[0].trimmed(), object.Type))
                 throw EToolError::Usage(
                     QStringLiteral("--balloon: unknown type %1 (talk, think, stress or text)")
                         .arg(fields[0]));
             if (!ParseFocus(fields[1].trimmed(), object.Focus))
-                throw EToolError::Usage(QStringLiteral("--balloon: unknown focus %1").arg(fields[1]));
+                throw EToolError::Usage(
+                    QStringLiteral("--balloon: unknown focus %1").arg(fields[1]));
             object.Bounds = ParseBounds(fields.mid(2, 4), QStringLiteral("--balloon"));
             object.Text = fields.mid(6).join(u',');
             object.Fill = fill;
