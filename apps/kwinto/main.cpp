@@ -4,9 +4,11 @@
 #include "common/TMessageDialog.h"
 #include "common/TCloseOnSignal.h"
 #include "composer/TOptionsDialog.h"
+#include "installer/TInstalledProgramFolder.h"
 #include "mainwindow/TFHelpWindow.h"
 #include "mainwindow/TFMain.h"
 #include "mainwindow/TFSplash.h"
+#include "platform/TSystemPaths.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,10 +20,12 @@ int main(int argc, char** argv) {
     // The program folder is the working folder at start, taken before anything can move it.
     InitProgramValues();
     // Photos named on the command line are relative to the folder the user started from.
+    const QString shellFolder = ProgramFolder();
     QStringList photos;
     for (int i = 1; i < argc; ++i)
-        photos << QDir::cleanPath(
-            QDir(ProgramFolder()).absoluteFilePath(QFile::decodeName(argv[i])));
+        photos << QDir::cleanPath(QDir(shellFolder).absoluteFilePath(QFile::decodeName(argv[i])));
+    // An installed kwinto keeps its data in a folder of its own, never the shell's.
+    SetProgramFolder(TInstalledProgramFolder::For(shellFolder, TSystemPaths::ExecutableFolder()));
     QApplication app(argc, argv);
     TFSplash splash;
     splash.ShowSplash(ProgramFolder());
