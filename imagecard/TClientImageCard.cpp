@@ -311,16 +311,32 @@ TThumbnailQueue& TClientImageCard::ThumbnailQueue() const {
     return FThumbnailQueue ? *FThumbnailQueue : SharedThumbnailQueue();
 }
 
-void TClientImageCard::RequestThumbnail() {
+void TClientImageCard::RequestThumbnail(bool urgent) {
     TThumbnailQueue& queue = ThumbnailQueue();
     const quint64 serial = NextThumbnailSerial();
     FThumbnailSerial = serial;
     QPointer<TClientImageCard> card(this);
-    queue.Request(FFilename, [card, serial](const TThumbnailResult& result) {
-        // The card may be gone or have asked for another file since.
-        if (card && card->FThumbnailSerial == serial)
-            card->ApplyThumbnail(result);
-    });
+    queue.Request(FThumbnailClient, TThumbnailRequest{FFilename, FThumbnailBox, urgent},
+                  [card, serial](const TThumbnailResult& result) {
+                      // The card may be gone or have asked for another file since.
+                      if (card && card->FThumbnailSerial == serial)
+                          card->ApplyThumbnail(result);
+                  });
+}
+
+void TClientImageCard::ReleasePicture() {
+    if (FHighQuality && !FFullPicture.isNull())
+        return; // editing mode: the picture is the document
+    if (!FDisplayImage || FDisplayImage->Picture().isNull() || FErrorState)
+        return;
+    FDisplayImage->ClearPicture();
+    FPictureReleased = true;
+}
+
+void TClientImageCard::RefillPicture(bool urgent) {
+    if (!FPictureReleased || FThumbnailSerial != 0 || FFilename.isEmpty())
+        return;
+    RequestThumbnail(urgent);
 }
 
 void TClientImageCard::ApplyThumbnail(const TThumbnailResult& result) {
@@ -334,6 +350,7 @@ void TClientImageCard::ApplyThumbnail(const TThumbnailResult& result) {
         EnterErrorState(result.Status == TThumbnailResult::TStatus::TooLarge);
     } else {
         FErrorState = false;
+        FPictureReleased = false;
         FFullPicture = QImage(); // thumbnail mode keeps no full picture
         if (result.HighQuality && FVariant != TVariant::Player)
             SetHighQuality(true);

@@ -27,7 +27,7 @@ const char* const UsageText =
     "  album import NAME FILE... --on-collision skip|overwrite|rename\n"
     "  phones list\n"
     "  phones scramble|unscramble   (standard input to standard output)\n"
-    "  thumbnails FOLDER [--size N] [--out DIR]\n"
+    "  thumbnails FOLDER [--size N] [--out DIR] [--no-cache]\n"
     "Output: one item per line, fields separated by a tab. Exit status: 0 done, 1 error,\n"
     "2 wrong usage.\n";
 
