@@ -1,5 +1,6 @@
 #include "TOverviewRules.h"
 
+#include <QLatin1String>
 #include <QtGlobal>
 
 int TOverviewRules::Columns(int gridWidth, int cellWidth) {
@@ -11,6 +12,13 @@ QPoint TOverviewRules::CardPosition(int index, int columns, int cellWidth, int c
     columns = qMax(1, columns);
     return {GridMargin + (cellWidth + CellGap) * (index % columns),
             GridMargin + (cellHeight + CellGap) * (index / columns)};
+}
+
+bool TOverviewRules::IsListedPicture(const QString& name) {
+    for (const char* mark : {".BMP", ".JPG", ".JPEG"})
+        if (name.contains(QLatin1String(mark), Qt::CaseInsensitive))
+            return true;
+    return false;
 }
 
 QString TOverviewRules::Caption(const QString& callerCaption, const QString& albumName) {

@@ -16,6 +16,9 @@ public:
     static QPoint CardPosition(int index, int columns, int cellWidth, int cellHeight);
     static int ScrollStep(int cellHeight) { return cellHeight + CellGap; }
 
+    // The grid lists a folder entry whose name holds ".BMP", ".JPG" or ".JPEG" in any case.
+    static bool IsListedPicture(const QString& name);
+
     static QString Caption(const QString& callerCaption, const QString& albumName);
     static QString AlbumLabel(const QString& albumName);
 
