@@ -72,8 +72,9 @@ void TFImageOverview::BuildForm() {
     FScroll = new QScrollArea(this);
     FScroll->setObjectName(QStringLiteral("sbGrid"));
     FScroll->setWidgetResizable(false);
-    FScroll->setBackgroundRole(QPalette::Base);
     FGridPanel = new QWidget;
+    // Cards inherit their background role: it must be the one their selection colour sets.
+    FGridPanel->setBackgroundRole(QPalette::Window);
     FScroll->setWidget(FGridPanel);
     FScroll->viewport()->installEventFilter(this);
     left->addWidget(FScroll, 1);
@@ -137,9 +138,11 @@ void TFImageOverview::BuildForm() {
     strip->addWidget(new QLabel(QStringLiteral("Selected photos"), pnlStrip));
     auto* row = new QHBoxLayout;
     btnStripLeft = new QToolButton(pnlStrip);
-    btnStripLeft->setArrowType(Qt::LeftArrow);
+    btnStripLeft->setText(QStringLiteral("<"));
+    btnStripLeft->setFixedSize(24, StripBoxHeight - 10);
     btnStripRight = new QToolButton(pnlStrip);
-    btnStripRight->setArrowType(Qt::RightArrow);
+    btnStripRight->setText(QStringLiteral(">"));
+    btnStripRight->setFixedSize(24, StripBoxHeight - 10);
     pnlStripBox = new QWidget(pnlStrip);
     pnlStripBox->setFixedHeight(StripBoxHeight);
     pnlStripBox->installEventFilter(this);
@@ -152,6 +155,9 @@ void TFImageOverview::BuildForm() {
     btnDeselect = new QPushButton(QStringLiteral("Deselect"), pnlStrip);
     btnBack = new QPushButton(QStringLiteral("<<Back"), pnlStrip);
     btnForward = new QPushButton(QStringLiteral("Forward>>"), pnlStrip);
+    // The strip's white caption colour is not for its buttons' texts and arrows.
+    btnStripLeft->setPalette(QPalette());
+    btnStripRight->setPalette(QPalette());
     for (QPushButton* b : {btnDeselectAll, btnDeselect, btnBack, btnForward}) {
         b->setPalette(QPalette());
         stripButtons->addWidget(b);
