@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <sys/resource.h>
 #include <thread>
 
@@ -33,11 +34,20 @@ struct TOpen {
     double FirstScreenMs = 0;
     double AllMs = 0;
     double MaxStallMs = 0;
-    double ModalMs = 0; // Execute has listed the folder and queued the cards
-    double ShownMs = 0; // the window is on screen
+    double MaxBusyCpuMs = 0; // most GUI-thread CPU time between two heartbeats
+    double ModalMs = 0;      // Execute has listed the folder and queued the cards
+    double ShownMs = 0;      // the window is on screen
     int FirstScreenCards = 0;
     QStringList FirstFiles;
 };
+
+// CPU time of the calling thread: tells our own work apart from time the scheduler gave to
+// other processes on a busy machine.
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 // Runs the overview on the folder until every card is loaded.
 TOpen OpenAlbum(const QString& programFolder, const QString& folder) {
@@ -54,12 +64,16 @@ TOpen OpenAlbum(const QString& programFolder, const QString& folder) {
         int ready = 0;
         bool firstDone = false;
         qint64 lastBeat = clock.nsecsElapsed();
+        double lastCpu = ThreadCpuMs();
         QTimer heartbeat;
         heartbeat.setInterval(1);
         QObject::connect(&heartbeat, &QTimer::timeout, [&] {
             const qint64 now = clock.nsecsElapsed();
+            const double cpu = ThreadCpuMs();
             figures.MaxStallMs = std::max(figures.MaxStallMs, (now - lastBeat) / 1e6);
+            figures.MaxBusyCpuMs = std::max(figures.MaxBusyCpuMs, cpu - lastCpu);
             lastBeat = now;
+            lastCpu = cpu;
         });
         heartbeat.start();
         QEventLoop loop;
@@ -156,6 +170,7 @@ int main(int argc, char** argv) {
     constexpr int Runs = 3;
     QList<double> cold, warm, djpeg, coldAll, warmAll;
     double stall = 0;
+    double busy = 0;
     int cards = 0;
     for (int run = 0; run < Runs; ++run) {
         QDir(cache->Folder()).removeRecursively();
@@ -171,6 +186,7 @@ int main(int argc, char** argv) {
         warm << second.FirstScreenMs;
         warmAll << second.AllMs;
         stall = std::max({stall, first.MaxStallMs, second.MaxStallMs});
+        busy = std::max({busy, first.MaxBusyCpuMs, second.MaxBusyCpuMs});
         cards = first.FirstScreenCards;
         std::printf("run %d: listed %.0f/%.0f ms, shown %.0f/%.0f ms (empty/filled cache)\n", run,
                     first.ModalMs, second.ModalMs, first.ShownMs, second.ShownMs);
@@ -184,7 +200,9 @@ int main(int argc, char** argv) {
                 w, w / c);
     std::printf("whole album: %.0f ms empty cache, %.0f ms cache filled\n", Median(coldAll),
                 Median(warmAll));
-    std::printf("GUI thread: longest gap between 1 ms heartbeats %.1f ms (target < 100)\n", stall);
+    std::printf("GUI thread: longest gap between 1 ms heartbeats %.1f ms (target < 100), most "
+                "own CPU time between two heartbeats %.1f ms\n",
+                stall, busy);
     std::printf("peak memory (max RSS): %.0f MB (target < 300)\n", PeakMb());
     return 0;
 }
