@@ -273,6 +273,7 @@ void TFImageOverview::CardReady(TClientImageCard* card) {
     imageCard->SetTitle(name);
     imageCard->SetShowTitle(FShowFileNames);
     imageCard->SetShowHint(true);
+    card->SetThumbnailClient(FLoader->Client());
     connect(card, &TClientImageCard::MouseDown, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers modifiers, QPoint) {
                 int mode = 0;
@@ -429,10 +430,19 @@ void TFImageOverview::SetDisplayCode(int code) {
     for (int c = 1; c <= 3; ++c)
         FSizeActions[c - 1]->setChecked(c == code);
     TSettings(FProgramFolder).SetExploreDisplay(code);
+    const int before = FLoader->Box();
+    FLoader->SetBox(FCellSize);
     LayoutGrid();
+    if (FCellSize <= before)
+        return;
+    // Larger cells need larger thumbnails: each card asks again, those on screen first.
+    const QRect shown = FScroll->viewport()->rect();
     for (int i = 0; i < FGrid->Count(); ++i)
-        if (TClientImageCard* card = FGrid->Get(i))
+        if (TClientImageCard* card = FGrid->Get(i)) {
             card->SetThumbnailBox(FCellSize);
+            card->ReleasePicture();
+            card->RefillPicture(shown.intersects(card->geometry()));
+        }
 }
 
 void TFImageOverview::SetShowFileNames(bool show) {

@@ -8,15 +8,19 @@
 #include "imagecard/TCardFolderLoader.h"
 #include "imagecard/TImageCard.h"
 #include "imagecard/TImageCardList.h"
+#include "imagecard/TThumbnailQueue.h"
 #include "support/TModalHandler.h"
 #include "support/TTempFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <atomic>
 #include <gtest/gtest.h>
 
 namespace {
@@ -175,8 +179,21 @@ TEST_F(ImageOverview, StoredDisplayCodeSetsTheCellsAndTheGridLaysThemOut) {
             TOverviewRules::Columns(overview.findChild<QWidget*>("sbGrid")->width() - 2, 75);
         ASSERT_GE(columns, 3);
         EXPECT_EQ(overview.Grid().Get(2)->geometry(), QRect(10 + 2 * 80, 10, 75, 75));
+        std::atomic<int> larger{0};
+        TClientImageCard::SharedThumbnailQueue().SetDecodeObserver(
+            [&](const TThumbnailRequest& request) { larger += request.Box == 170; });
         overview.SetDisplayCode(3);
         EXPECT_EQ(overview.Grid().Get(1)->size(), QSize(170, 170));
+        // The cards ask for thumbnails of the larger size instead of stretching the small ones.
+        QElapsedTimer waited;
+        waited.start();
+        while (larger.load() < 3 && waited.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_EQ(larger.load(), 3);
+        for (int i = 0; i < overview.Grid().Count(); ++i)
+            EXPECT_EQ(overview.Grid().Get(i)->ThumbnailBox(), 170) << i;
+        TClientImageCard::SharedThumbnailQueue().WaitDecoded();
+        TClientImageCard::SharedThumbnailQueue().SetDecodeObserver({});
         dialog.reject();
     }});
     overview.Execute(Album());
