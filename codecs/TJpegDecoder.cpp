@@ -24,7 +24,7 @@ struct TJpegDecoder::TState {
 
 namespace {
 
-enum class TMode { Full, Eighth, Reduced };
+enum class TMode { Full, Eighth, Reduced, FastReduced };
 
 constexpr int ExifMarker = JPEG_APP0 + 1;
 
@@ -67,13 +67,13 @@ bool PrepareOutput(j_decompress_ptr cinfo, TJpegErrorManager& errors, TMode mode
     if (setjmp(errors.Jump))
         return false;
     cinfo->out_color_space = outSpace;
-    if (mode != TMode::Eighth) {
+    if (mode == TMode::Full || mode == TMode::Reduced) {
         cinfo->scale_num = mode == TMode::Reduced ? ReducedScale(cinfo, atLeast) : 1;
         cinfo->scale_denom = mode == TMode::Reduced ? 8 : 1;
         cinfo->dct_method = JDCT_ISLOW;
         cinfo->do_fancy_upsampling = TRUE;
     } else {
-        cinfo->scale_num = 1;
+        cinfo->scale_num = mode == TMode::FastReduced ? ReducedScale(cinfo, atLeast) : 1;
         cinfo->scale_denom = 8;
         cinfo->dct_method = JDCT_IFAST;
         cinfo->do_fancy_upsampling = FALSE;
@@ -249,6 +249,15 @@ TJpegDecoder::TThumbnail TJpegDecoder::DecodeAtLeast(const QByteArray& data,
     TDecoded decoded = Run(s.Info, s.Errors, *s.Pool, s.Rows, s.CmykRow, data, sourceName,
                            TMode::Reduced, output, atLeast);
     return {decoded.Image, decoded.FullSize};
+}
+
+TJpegDecoder::TThumbnail TJpegDecoder::DecodeFastAtLeast(const QByteArray& data,
+                                                         const QString& sourceName, QSize atLeast,
+                                                         TOutput output) {
+    TState& s = *FState;
+    TDecoded decoded = Run(s.Info, s.Errors, *s.Pool, s.Rows, s.CmykRow, data, sourceName,
+                           TMode::FastReduced, output, atLeast);
+    return {decoded.Image, decoded.FullSize, decoded.Orientation};
 }
 
 TJpegDecoder::TThumbnail TJpegDecoder::DecodeEighthFile(const QString& path, TOutput output) {

@@ -45,6 +45,11 @@ public:
                             TOutput output = TOutput::Bgr24);
     TThumbnail DecodeEighthFile(const QString& path, TOutput output = TOutput::Bgr24);
 
+    // The thumbnail path at the smallest IDCT scale n/8 whose upright picture covers atLeast
+    // in both directions (the eighth when that already does).
+    TThumbnail DecodeFastAtLeast(const QByteArray& data, const QString& sourceName,
+                                 QSize atLeast, TOutput output = TOutput::Bgr24);
+
     // For showing: best quality, reduced by the IDCT (n/8) as far as the upright picture still
     // covers atLeast in both directions; full size when it is not larger than that.
     TThumbnail DecodeAtLeast(const QByteArray& data, const QString& sourceName, QSize atLeast,

@@ -24,6 +24,9 @@ constexpr png_alloc_size_t ChunkMallocMax = png_alloc_size_t(8) << 20;
 // to ChunkMallocMax, and a profile's size comes from inside its compressed data).
 constexpr png_byte SkippedChunks[] = "tEXt\0zTXt\0iTXt\0iCCP\0sPLT\0eXIf";
 constexpr int SkippedChunkCount = 6;
+// With texts wanted only the texts are read; their size is held to MaxTextBytes instead.
+constexpr png_byte SkippedNonTextChunks[] = "iCCP\0sPLT\0eXIf";
+constexpr int SkippedNonTextChunkCount = 3;
 // Deflate turns one byte into at most 1032: image data of n bytes holds at most this many
 // times n bytes of pixels.
 constexpr qint64 DeflateMaxRatio = 1032;
@@ -111,13 +114,19 @@ struct TLayout {
 // The libpng sequences. Each returns false after a libpng error (message in the context);
 // nothing with a destructor lives in these frames, so the longjmp is safe.
 
-bool ReadInfo(png_structp png, png_infop info, TPngContext& context, TLayout& layout) {
+bool ReadInfo(png_structp png, png_infop info, TPngContext& context, TLayout& layout, bool texts) {
     if (setjmp(png_jmpbuf(png)))
         return false;
     png_set_user_limits(png, TPictureLimits::MaxSide, TPictureLimits::MaxSide);
     png_set_chunk_cache_max(png, ChunkCacheMax);
-    png_set_chunk_malloc_max(png, ChunkMallocMax);
-    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, SkippedChunks, SkippedChunkCount);
+    if (texts) {
+        png_set_chunk_malloc_max(png, png_alloc_size_t(TPngDecoder::MaxTextBytes));
+        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, SkippedNonTextChunks,
+                                    SkippedNonTextChunkCount);
+    } else {
+        png_set_chunk_malloc_max(png, ChunkMallocMax);
+        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, SkippedChunks, SkippedChunkCount);
+    }
     png_set_read_fn(png, &context, ReadData);
 #ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
     // Lets the fuzzer's mutations past the chunk checksums into the decoding itself.
@@ -197,12 +206,29 @@ public:
     }
     // Not in the constructor: a constructor that throws never runs the destructor, and the
     // libpng structs would leak.
-    void ReadHeader() {
+    void ReadHeader(bool texts = false) {
         if (!FPng || !FInfo)
             throw EImageError(QStringLiteral("%1: PNG decoder cannot start").arg(FSourceName));
         FImageDataBytes = CheckChunks(FContext, FSourceName);
-        if (!ReadInfo(FPng, FInfo, FContext, FLayout))
+        if (!ReadInfo(FPng, FInfo, FContext, FLayout, texts))
             Fail();
+    }
+
+    // The text chunks libpng has read with the header (those before the image data).
+    QList<TPngText> Texts() const {
+        QList<TPngText> texts;
+        png_textp entries = nullptr;
+        const int count = png_get_text(FPng, FInfo, &entries, nullptr);
+        for (int i = 0; i < count; ++i) {
+            const png_text& entry = entries[i];
+            const std::size_t length = entry.compression == PNG_ITXT_COMPRESSION_NONE ||
+                                               entry.compression == PNG_ITXT_COMPRESSION_zTXt
+                                           ? entry.itxt_length
+                                           : entry.text_length;
+            texts.append({QByteArray(entry.key),
+                          QByteArray(entry.text ? entry.text : "", qsizetype(length))});
+        }
+        return texts;
     }
     ~TPngReader() { png_destroy_read_struct(&FPng, FInfo ? &FInfo : nullptr, nullptr); }
     TPngReader(const TPngReader&) = delete;
@@ -265,6 +291,14 @@ QImage TPngDecoder::Decode(const QByteArray& data, const QString& sourceName, TA
 
 QImage TPngDecoder::DecodeFile(const QString& path, TAlpha alpha) {
     return Decode(CodecFiles::ReadAll(path), path, alpha);
+}
+
+QImage TPngDecoder::DecodeWithTexts(const QByteArray& data, const QString& sourceName,
+                                    QList<TPngText>& texts, TAlpha alpha) {
+    TPngReader reader(data, sourceName);
+    reader.ReadHeader(true);
+    texts = reader.Texts();
+    return reader.Decode(alpha == TAlpha::Keep);
 }
 
 QSize TPngDecoder::ReadSize(const QByteArray& data, const QString& sourceName) {

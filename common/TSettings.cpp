@@ -115,15 +115,32 @@ int TSettings::ThumbnailSizeOfCode(int code) {
     return Sizes[code];
 }
 
-bool TSettings::ExploreDisplayName() const {
-    // Written as -1/0; a hand-written "true" or "1" also counts. Only a zero number or
-    // "false" is false, anything unreadable keeps the default.
-    const QString value = Read(ExploreSection, QStringLiteral("DisplayName")).trimmed();
+namespace {
+
+// Written as -1/0; a hand-written "true" or "1" also counts. Only a zero number or "false"
+// is false, anything unreadable keeps the default (true).
+bool TrueUnlessOff(const QString& text) {
+    const QString value = text.trimmed();
     if (value.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
         return false;
     bool ok = false;
     const double number = value.toDouble(&ok);
     return !(ok && number == 0.0);
+}
+
+} // namespace
+
+bool TSettings::ExploreDisplayName() const {
+    return TrueUnlessOff(Read(ExploreSection, QStringLiteral("DisplayName")));
+}
+
+bool TSettings::ThumbnailCache() const {
+    return TrueUnlessOff(Read(ExploreSection, QStringLiteral("ThumbnailCache")));
+}
+
+void TSettings::SetThumbnailCache(bool use) const {
+    Write(ExploreSection, QStringLiteral("ThumbnailCache"),
+          use ? QStringLiteral("-1") : QStringLiteral("0"));
 }
 
 void TSettings::SetExploreDisplayName(bool show) const {

@@ -30,6 +30,10 @@ public:
     static int ThumbnailSizeOfCode(int code); // 40, 75, 100, 170, 550
     bool ExploreDisplayName() const;          // default true; -1/0 written, true/1 accepted
     void SetExploreDisplayName(bool show) const;
+    // [Explore] ThumbnailCache: read and fill the desktop's thumbnail cache; default true,
+    // written and read as ExploreDisplayName is.
+    bool ThumbnailCache() const;
+    void SetThumbnailCache(bool use) const;
 
     // [Explorer] Favorites: at most 21 folders, ";" separated.
     QStringList ExplorerFavorites() const; // default: the pictures folder

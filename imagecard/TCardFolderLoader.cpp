@@ -2,20 +2,20 @@
 
 #include "TImageCard.h"
 #include "TImageCardList.h"
-#include "TThumbnailQueue.h"
 
 #include <QPointer>
 
 TCardFolderLoader::TCardFolderLoader(TImageCardList& list, TThumbnailQueue& queue, QObject* parent)
     : QObject(parent)
     , FList(list)
-    , FQueue(queue) {}
+    , FQueue(queue)
+    , FClient(queue.NewClient()) {}
 
 TCardFolderLoader::~TCardFolderLoader() {
-    Cancel();
+    FQueue.EndClient(FClient);
 }
 
-void TCardFolderLoader::Load(const QStringList& files) {
+void TCardFolderLoader::Load(const QStringList& files, int urgent) {
     Cancel();
     const quint64 generation = ++FGeneration;
     FWaiting = static_cast<int>(files.size());
@@ -24,16 +24,17 @@ void TCardFolderLoader::Load(const QStringList& files) {
         return;
     }
     QPointer<TCardFolderLoader> loader(this);
-    for (const QString& file : files)
-        FQueue.Request(file, [loader, generation](const TThumbnailResult& result) {
-            if (loader)
-                loader->Take(generation, result);
-        });
+    for (qsizetype i = 0; i < files.size(); ++i)
+        FQueue.Request(FClient, TThumbnailRequest{files[i], FBox, i < urgent},
+                       [loader, generation](const TThumbnailResult& result) {
+                           if (loader)
+                               loader->Take(generation, result);
+                       });
 }
 
 void TCardFolderLoader::Cancel() {
     if (FWaiting > 0)
-        FQueue.Cancel();
+        FQueue.Cancel(FClient);
     ++FGeneration;
     FWaiting = 0;
 }
@@ -46,6 +47,7 @@ void TCardFolderLoader::Take(quint64 generation, const TThumbnailResult& result)
         TClientImageCard* card = FFactory ? FFactory(result.Path) : new TImageCard();
         card->SetHighQuality(false);
         card->SetThumbnailQueue(&FQueue);
+        card->SetThumbnailBox(FBox);
         card->ApplyThumbnail(result);
         FList.Add(card);
         emit CardReady(card);

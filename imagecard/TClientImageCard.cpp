@@ -291,8 +291,8 @@ void TClientImageCard::LoadEditing() {
     if (FVariant == TVariant::Player) {
         // The player never edits: a photo is decoded little larger than it is shown.
         CreateInnerControls();
-        const QSize display = TCardFitting::ScreenDisplaySize(TImageFile::ReadSize(FFilename),
-                                                              FInnerPanel->size());
+        const QSize display =
+            TCardFitting::ScreenDisplaySize(TImageFile::ReadSize(FFilename), FInnerPanel->size());
         FPicture.SetFull(TImageFile::LoadAtLeast(FFilename, display));
         ShowFullPicture(display);
         return;
@@ -327,16 +327,32 @@ TThumbnailQueue& TClientImageCard::ThumbnailQueue() const {
     return FThumbnailQueue ? *FThumbnailQueue : SharedThumbnailQueue();
 }
 
-void TClientImageCard::RequestThumbnail() {
+void TClientImageCard::RequestThumbnail(bool urgent) {
     TThumbnailQueue& queue = ThumbnailQueue();
     const quint64 serial = NextThumbnailSerial();
     FThumbnailSerial = serial;
     QPointer<TClientImageCard> card(this);
-    queue.Request(FFilename, [card, serial](const TThumbnailResult& result) {
-        // The card may be gone or have asked for another file since.
-        if (card && card->FThumbnailSerial == serial)
-            card->ApplyThumbnail(result);
-    });
+    queue.Request(FThumbnailClient, TThumbnailRequest{FFilename, FThumbnailBox, urgent},
+                  [card, serial](const TThumbnailResult& result) {
+                      // The card may be gone or have asked for another file since.
+                      if (card && card->FThumbnailSerial == serial)
+                          card->ApplyThumbnail(result);
+                  });
+}
+
+void TClientImageCard::ReleasePicture() {
+    if (FHighQuality && !FPicture.Full().isNull())
+        return; // editing mode: the picture is the document
+    if (!FDisplayImage || FDisplayImage->Picture().isNull() || FErrorState)
+        return;
+    FDisplayImage->ClearPicture();
+    FPictureReleased = true;
+}
+
+void TClientImageCard::RefillPicture(bool urgent) {
+    if (!FPictureReleased || FThumbnailSerial != 0 || FFilename.isEmpty())
+        return;
+    RequestThumbnail(urgent);
 }
 
 void TClientImageCard::ApplyThumbnail(const TThumbnailResult& result) {
@@ -350,6 +366,7 @@ void TClientImageCard::ApplyThumbnail(const TThumbnailResult& result) {
         EnterErrorState(result.Status == TThumbnailResult::TStatus::TooLarge);
     } else {
         FErrorState = false;
+        FPictureReleased = false;
         FPicture.SetFull(QImage()); // thumbnail mode keeps no full picture
         if (result.HighQuality && FVariant != TVariant::Player)
             SetHighQuality(true);
@@ -629,12 +646,12 @@ bool TClientImageCard::SaveComposite(const QString& target) {
     }
     // The progress dialog lets events run: nothing may change or close the photo meanwhile.
     const TInputBlocker blocker;
-    const QImage output = TCompositeRenderer::Render(
-        FPicture.Full(), FPicture.BlackWhite(), FPicture.Threshold(), DisplayRect(), objects,
-        [&progress] {
-            if (progress)
-                progress->Step();
-        });
+    const QImage output =
+        TCompositeRenderer::Render(FPicture.Full(), FPicture.BlackWhite(), FPicture.Threshold(),
+                                   DisplayRect(), objects, [&progress] {
+                                       if (progress)
+                                           progress->Step();
+                                   });
     TCompositeRenderer::Write(output, target);
     WritePhotoInfo(target, FPhotoInfo);
     return true;

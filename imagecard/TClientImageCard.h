@@ -78,8 +78,14 @@ public:
     // The screen the editing-mode copy is fitted to; the primary screen by default.
     QSize ScreenSize() const { return FScreenSize; }
     void SetScreenSize(QSize size) { FScreenSize = size; }
-    // Where thumbnail-mode loads go; a queue shared by the program when none is set.
+    // Where thumbnail-mode loads go; a queue shared by the program when none is set, and the
+    // queue's client they count for (the loose requests when none is set).
     void SetThumbnailQueue(TThumbnailQueue* queue) { FThumbnailQueue = queue; }
+    void SetThumbnailClient(TThumbnailQueue::TClientId client) { FThumbnailClient = client; }
+    // The largest side this card shows its picture at: thumbnails come no larger (0: as
+    // decoded).
+    int ThumbnailBox() const { return FThumbnailBox; }
+    void SetThumbnailBox(int box) { FThumbnailBox = box; }
     static TThumbnailQueue& SharedThumbnailQueue();
     TThumbnailQueue& ThumbnailQueue() const;
 
@@ -107,6 +113,13 @@ public:
     void ApplyThumbnail(const TThumbnailResult& result);
     // Loads Filename now if the card and its parents are visible and enabled.
     void Load();
+    // Thumbnail mode: lets go of the displayed picture's pixels (a grid keeps pixels only for
+    // the cards near its view), keeping its place and size. RefillPicture asks the thumbnail
+    // queue for them again; urgent when the card is on screen.
+    void ReleasePicture();
+    void RefillPicture(bool urgent);
+    bool PictureReleased() const { return FPictureReleased; }
+    bool Refilling() const { return FThumbnailSerial != 0; }
     void Refit();
 
     // Geometry of the displayed picture inside the inner panel; empty without one.
@@ -220,7 +233,7 @@ private:
     bool CanLoad() const;
     bool CanFit() const;
     void LoadEditing();
-    void RequestThumbnail();
+    void RequestThumbnail(bool urgent = true);
     void ReplaceDisplayImage();
     void ShowDisplayPicture(QImage picture, QSize pictureSize);
     void EnterErrorState(bool tooLarge);
@@ -271,6 +284,9 @@ private:
     bool FPhotoFramePlaced = false;
     TCardSelection* FCardList = nullptr;
     QPointer<TThumbnailQueue> FThumbnailQueue;
+    TThumbnailQueue::TClientId FThumbnailClient = TThumbnailQueue::LooseClient;
+    int FThumbnailBox = 0;
+    bool FPictureReleased = false;
     quint64 FThumbnailSerial = 0; // the request whose result is awaited, 0 for none
     TCardTransitions FTransitions;
 };

@@ -15,7 +15,8 @@ struct TThumbnailResult {
     QString Path;
     TStatus Status = TStatus::Failed;
     // The picture to display: one eighth of the file (JPEG) or reduced to the same scale,
-    // or the whole picture when the file is small (see HighQuality).
+    // or the whole picture when the file is small (see HighQuality); never larger than the
+    // request's box, and a cached thumbnail when one served.
     QImage Image;
     // The picture as the card fits it: the one-eighth size for a large JPEG, the stored size
     // otherwise. Image may be smaller still for PNG and BMP files.
@@ -25,6 +26,8 @@ struct TThumbnailResult {
     // editing mode.
     bool HighQuality = false;
     QString Message; // for Failed: what went wrong
+    // Served by the desktop's thumbnail cache; the photo itself was not decoded.
+    bool FromCache = false;
 
     bool Loaded() const { return Status == TStatus::Loaded; }
 };

@@ -25,6 +25,8 @@
 #include "composer/TFImageEditor.h"
 #include "composer/TOptionsDialog.h"
 #include "imagecard/TImageCard.h"
+#include "imagecard/TThumbnailCache.h"
+#include "imagecard/TThumbnailQueue.h"
 #include "platform/EIniFileException.h"
 #include "platform/TSystemPaths.h"
 
@@ -173,7 +175,10 @@ void TFMain::FormCreate() {
     FActivatedOnce = false;
     LoadReopenList();
     QApplication::setApplicationName(QStringLiteral("Zeduda Kwinto"));
-    FShowTip = TSettings().ShowTip();
+    const TSettings settings;
+    FShowTip = settings.ShowTip();
+    if (settings.ThumbnailCache())
+        TClientImageCard::SharedThumbnailQueue().SetCache(TThumbnailCache::ForUser());
     FTipShown = false;
     FActions->Action(QStringLiteral("actNewDesktop"))
         ->setText(QStringLiteral("New mobile wallpaper..."));

@@ -44,6 +44,10 @@ QString TSystemPaths::SystemFolder() {
     return folder;
 }
 
+QString TSystemPaths::ThumbnailCacheFolder() {
+    return XdgFolder("XDG_CACHE_HOME", QStringLiteral(".cache")) + QStringLiteral("/thumbnails");
+}
+
 QString TSystemPaths::TempFolder() {
     const QString base = QDir::tempPath();
     const QString shared = base + QStringLiteral("/tolvar");

@@ -19,6 +19,9 @@ public:
     static QString PicturesFolder();
     // $XDG_DATA_HOME/applications, where desktop entries (the "Programs" menu) go.
     static QString ProgramsFolder();
+    // The desktop's shared thumbnail cache: $XDG_CACHE_HOME/thumbnails (default
+    // ~/.cache/thumbnails); not created here.
+    static QString ThumbnailCacheFolder();
     // Full path of a sibling program of the running one ("velmorax", "slydra").
     static QString SiblingProgram(const QString& name);
 };

@@ -2,7 +2,8 @@
 
 #include "EToolError.h"
 
-TToolArguments::TToolArguments(const QStringList& words, const QSet<QString>& options) {
+TToolArguments::TToolArguments(const QStringList& words, const QSet<QString>& options,
+                               const QSet<QString>& flags) {
     bool onlyPositional = false;
     for (qsizetype i = 0; i < words.size(); ++i) {
         const QString& word = words[i];
@@ -16,6 +17,10 @@ TToolArguments::TToolArguments(const QStringList& words, const QSet<QString>& op
         }
         const qsizetype equals = word.indexOf(u'=');
         const QString name = word.mid(2, equals < 0 ? -1 : equals - 2);
+        if (equals < 0 && flags.contains(name)) {
+            FOptions[name] = QString();
+            continue;
+        }
         if (!options.contains(name))
             throw EToolError::Usage(QStringLiteral("unknown option %1").arg(word));
         if (equals >= 0) {

@@ -9,8 +9,10 @@
 // options. Only the option names a command declares are accepted.
 class TToolArguments {
 public:
-    // Throws EToolError (usage) for an unknown option or one without its value.
-    TToolArguments(const QStringList& words, const QSet<QString>& options);
+    // Throws EToolError (usage) for an unknown option or one without its value. Flags are
+    // options without a value ("--no-cache").
+    TToolArguments(const QStringList& words, const QSet<QString>& options,
+                   const QSet<QString>& flags = {});
 
     const QStringList& Positional() const { return FPositional; }
     bool Has(const QString& option) const { return FOptions.contains(option); }

@@ -3,6 +3,8 @@
 #include "ToolCommands.h"
 #include "common/PathRoutines.h"
 #include "common/PictureFitting.h"
+#include "common/TSettings.h"
+#include "imagecard/TThumbnailCache.h"
 #include "imagecard/TThumbnailQueue.h"
 
 #include <QDir>
@@ -46,7 +48,8 @@ void PrintThumbnail(TToolContext& context, const QString& name, const TThumbnail
 } // namespace
 
 void ThumbnailsCommand(TToolContext& context, const QStringList& words) {
-    const TToolArguments arguments(words, {QStringLiteral("size"), QStringLiteral("out")});
+    const TToolArguments arguments(words, {QStringLiteral("size"), QStringLiteral("out")},
+                                   {QStringLiteral("no-cache")});
     if (arguments.Positional().size() != 1)
         throw EToolError::Usage(QStringLiteral("thumbnails needs FOLDER"));
     bool ok = true;
@@ -70,9 +73,14 @@ void ThumbnailsCommand(TToolContext& context, const QStringList& words) {
     if (names.isEmpty())
         return;
 
-    // The photo overview's own pipeline: a decoder per core, same pixel limits, results
-    // handed out on this thread in the order they were requested, so in folder order.
+    // The photo overview's own pipeline: a decoder per core, same pixel limits, the desktop's
+    // thumbnail cache read and filled the same way, results handed out on this thread in the
+    // order they were requested, so in folder order. The queue writes what it still holds
+    // for the cache before it goes.
     TThumbnailQueue queue;
+    if (!arguments.Has(QStringLiteral("no-cache")) && TSettings().ThumbnailCache())
+        queue.SetCache(TThumbnailCache::ForUser());
+    const TThumbnailQueue::TClientId client = queue.NewClient();
     const qsizetype ahead = qsizetype(queue.Workers()) * AheadPerWorker;
     qsizetype requested = 0;
     qsizetype printed = 0;
@@ -87,7 +95,8 @@ void ThumbnailsCommand(TToolContext& context, const QStringList& words) {
     };
     requestMore = [&] {
         for (; requested < names.size() && requested - printed < ahead; ++requested)
-            queue.Request(QDir(folder).filePath(names[requested]), print);
+            queue.Request(client, TThumbnailRequest{QDir(folder).filePath(names[requested]), size},
+                          print);
     };
     requestMore();
     loop.exec();

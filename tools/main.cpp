@@ -28,7 +28,7 @@ const char* const UsageText =
     "  album import NAME FILE... --on-collision skip|overwrite|rename\n"
     "  phones list\n"
     "  phones scramble|unscramble   (standard input to standard output)\n"
-    "  thumbnails FOLDER [--size N] [--out DIR]\n"
+    "  thumbnails FOLDER [--size N] [--out DIR] [--no-cache]\n"
     "  compose PHOTO --out FILE [--fill COLOUR] [--balloon TYPE,FOCUS,LEFT,TOP,WIDTH,HEIGHT,TEXT]...\n"
     "          [--picture FILE,LEFT,TOP,WIDTH,HEIGHT[,transparent]]... [--layout]\n"
     "Output: one item per line, fields separated by a tab. Exit status: 0 done, 1 error,\n"

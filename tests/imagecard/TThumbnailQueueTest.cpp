@@ -4,9 +4,12 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTimer>
+#include <condition_variable>
 #include <gtest/gtest.h>
+#include <mutex>
 
 namespace {
 
@@ -89,21 +92,64 @@ TEST_F(ThumbnailQueue, DeliveryStopsWhenBudgetIsSpent) {
         EXPECT_EQ(FGot[i].Path, FFiles[i]);
 }
 
-TEST_F(ThumbnailQueue, CancelForgetsEverythingNotHandedOut) {
+TEST_F(ThumbnailQueue, CancellingOneClientLeavesTheOthersWork) {
     TThumbnailQueue queue(3);
-    RequestAll(queue);
-    queue.Cancel();
-    EXPECT_EQ(queue.Waiting(), 0);
-    queue.WaitDecoded();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(queue.DeliverReady(), 0);
-    EXPECT_TRUE(FGot.isEmpty());
-
-    // The queue keeps working after a cancel.
-    queue.Request(FFiles[3], [this](const TThumbnailResult& result) { FGot << result; });
+    const TThumbnailQueue::TClientId grid = queue.NewClient();
+    const TThumbnailQueue::TClientId other = queue.NewClient();
+    QStringList gridGot;
+    for (const QString& file : FFiles)
+        queue.Request(grid, {file}, [&](const TThumbnailResult& r) { gridGot << r.Path; });
+    for (int i : {0, 6, 7})
+        queue.Request(other, {FFiles[i]}, [this](const TThumbnailResult& r) { FGot << r; });
+    queue.Cancel(grid);
+    EXPECT_EQ(queue.Waiting(grid), 0);
+    EXPECT_EQ(queue.Waiting(other), 3);
     ASSERT_TRUE(RunUntilDrained(queue));
-    ASSERT_EQ(FGot.size(), 1);
-    EXPECT_EQ(FGot[0].Path, FFiles[3]);
+    EXPECT_TRUE(gridGot.isEmpty());
+    ASSERT_EQ(FGot.size(), 3);
+    EXPECT_EQ(FGot[2].Path, FFiles[7]);
+
+    // A cancelled client keeps working; an ended one takes no more requests.
+    queue.Request(grid, {FFiles[3]}, [&](const TThumbnailResult& r) { gridGot << r.Path; });
+    ASSERT_TRUE(RunUntilDrained(queue));
+    EXPECT_EQ(gridGot, QStringList({FFiles[3]}));
+    queue.EndClient(grid);
+    queue.Request(grid, {FFiles[4]}, [&](const TThumbnailResult& r) { gridGot << r.Path; });
+    EXPECT_EQ(queue.Waiting(), 0);
+}
+
+TEST_F(ThumbnailQueue, UrgentRequestsAndTheNewestClientAreDecodedFirst) {
+    TThumbnailQueue queue(1);
+    const TThumbnailQueue::TClientId older = queue.NewClient();
+    const TThumbnailQueue::TClientId newer = queue.NewClient();
+    std::mutex mutex;
+    std::condition_variable released;
+    bool go = false;
+    QStringList order;
+    // The worker is held at its first picture until everything else is queued.
+    queue.SetDecodeObserver([&](const TThumbnailRequest& request) {
+        std::unique_lock lock(mutex);
+        order << QFileInfo(request.Path).fileName();
+        released.wait(lock, [&] { return go; });
+    });
+    queue.Request(older, {FFiles[0]}, {});
+    while (true) { // until the worker holds it
+        std::lock_guard lock(mutex);
+        if (!order.isEmpty())
+            break;
+    }
+    queue.Request(older, {FFiles[1]}, {});
+    queue.Request(older, {FFiles[2]}, {});
+    queue.Request(newer, {FFiles[3]}, {});
+    queue.Request(older, {FFiles[4], 0, true}, {});
+    {
+        std::lock_guard lock(mutex);
+        go = true;
+    }
+    released.notify_all();
+    queue.WaitDecoded();
+    // The urgent one first, then the newer client's, then the older client's in its order.
+    EXPECT_EQ(order, QStringList({"p00.jpg", "p04.jpg", "p03.jpg", "p01.jpg", "p02.jpg"}));
 }
 
 TEST_F(ThumbnailQueue, ReceiverMayRequestMoreWhileBeingServed) {

@@ -8,16 +8,19 @@
 #include "support/TTempFolder.h"
 #include "support/TestPictures.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QtEndian>
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <utime.h>
 
 namespace {
 
@@ -55,6 +58,10 @@ protected:
              const std::function<void()>& limits = {}, int waitMs = 60000) {
         QProcess process;
         process.setWorkingDirectory(FTemp.Path());
+        // The desktop's thumbnail cache of this test only, never the user's.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), FTemp.File("cache"));
+        process.setProcessEnvironment(environment);
         if (limits)
             process.setChildProcessModifier(limits);
         if (!FStandardOutput.isEmpty())
@@ -415,6 +422,51 @@ TEST_F(KwintoToolTest, ThumbnailsDecodeLikeThePhotoOverview) {
     EXPECT_EQ(QImage(FTemp.File("thumbs/e.jpg.png")).size(), QSize(50, 33));
     EXPECT_FALSE(QFileInfo::exists(FTemp.File("thumbs/f.jpg.png")));
     EXPECT_EQ(QImage(FTemp.File("thumbs/g.jpg.png")).size(), QSize(38, 50));
+}
+
+TEST_F(KwintoToolTest, ThumbnailsReadAndFillTheDesktopCache) {
+    const QString photo = Jpeg("pics/a.jpg", {1600, 1200});
+    Jpeg("pics/b.jpg", {300, 200});
+    const utimbuf times{1'700'000'000, 1'700'000'000};
+    ASSERT_EQ(utime(QFile::encodeName(photo).constData(), &times), 0);
+    const QString large = FTemp.File("cache/thumbnails/large");
+
+    // --no-cache neither reads nor writes it.
+    const TRun plain = Run({"thumbnails", "pics", "--no-cache"});
+    ASSERT_EQ(plain.Exit, 0) << plain.Err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(large));
+
+    // Whatever size is asked, the cache gets large thumbnails, privately.
+    const TRun first = Run({"thumbnails", "pics", "--size", "40"});
+    ASSERT_EQ(first.Exit, 0) << first.Err.toStdString();
+    EXPECT_EQ(first.Out, plain.Out);
+    const QStringList entries = QDir(large).entryList(QDir::Files);
+    ASSERT_EQ(entries.size(), 2);
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(large).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    for (const QString& entry : entries) {
+        ASSERT_EQ(stat(QFile::encodeName(QDir(large).filePath(entry)).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+    }
+    const QImage entry(QDir(large).filePath(
+        QString::fromLatin1(
+            QCryptographicHash::hash("file://" + QFile::encodeName(photo), QCryptographicHash::Md5)
+                .toHex()) +
+        ".png"));
+    EXPECT_EQ(entry.size(), QSize(256, 192));
+    EXPECT_EQ(entry.text("Thumb::MTime"), "1700000000");
+
+    // The photo's bytes are gone but its time is not: only the cache can answer, with the
+    // full size it recorded.
+    FTemp.Write("pics/a.jpg", "overwritten");
+    ASSERT_EQ(utime(QFile::encodeName(photo).constData(), &times), 0);
+    const TRun cached = Run({"thumbnails", "pics", "--size", "100", "--out", "thumbs"});
+    ASSERT_EQ(cached.Exit, 0) << cached.Err.toStdString();
+    EXPECT_EQ(cached.Lines().value(0), "a.jpg\t1600\t1200");
+    EXPECT_EQ(QImage(FTemp.File("thumbs/a.jpg.png")).size(), QSize(100, 75));
+    EXPECT_TRUE(
+        Run({"thumbnails", "pics", "--no-cache"}).Lines().value(0).startsWith("a.jpg\terror: "));
 }
 
 TEST_F(KwintoToolTest, ThumbnailsComeInFolderOrderWhateverTheirDecodingTime) {

@@ -1,0 +1,500 @@
+#include "TFImageOverview.h"
+
+#include "TAlbumStore.h"
+#include "TOverviewRules.h"
+
+#include "common/ModalRunner.h"
+#include "common/TMessageDialog.h"
+#include "common/TSettings.h"
+#include "imagecard/TCardFolderLoader.h"
+#include "imagecard/TImageCard.h"
+#include "imagecard/TImageCardList.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int PanelWidth = 122;
+constexpr QSize ButtonSize(113, 25);
+constexpr int StripAreaHeight = 135;
+constexpr int StripBoxHeight = 81;
+
+QPushButton* PanelButton(const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setFixedSize(ButtonSize);
+    return button;
+}
+
+QString WithSeparator(const QString& folder) {
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+} // namespace
+
+TFImageOverview::TFImageOverview(QString programFolder, QWidget* parent)
+    : QDialog(parent)
+    , FProgramFolder(std::move(programFolder))
+    , FGrid(std::make_unique<TImageCardList>()) {
+    setObjectName(QStringLiteral("FImageOverview"));
+    FLoader = new TCardFolderLoader(*FGrid, TClientImageCard::SharedThumbnailQueue(), this);
+    BuildForm();
+    const TSettings settings(FProgramFolder);
+    FCellSize = TSettings::ThumbnailSizeOfCode(settings.ExploreDisplay());
+    FShowFileNames = settings.ExploreDisplayName();
+    for (int code = 1; code <= 3; ++code)
+        FSizeActions[code - 1]->setChecked(TSettings::ThumbnailSizeOfCode(code) == FCellSize);
+    FShowNameAction->setChecked(FShowFileNames);
+    Configure(TOverviewSwitches{});
+}
+
+TFImageOverview::~TFImageOverview() {
+    FLoader->Cancel();
+    FGrid->FreeAll();
+}
+
+void TFImageOverview::BuildForm() {
+    setMinimumSize(690, 508);
+    resize(790, 560);
+    auto* top = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    FScroll = new QScrollArea(this);
+    FScroll->setObjectName(QStringLiteral("sbGrid"));
+    FScroll->setWidgetResizable(false);
+    FGridPanel = new QWidget;
+    // Cards inherit their background role: it must be the one their selection colour sets.
+    FGridPanel->setBackgroundRole(QPalette::Window);
+    FScroll->setWidget(FGridPanel);
+    FScroll->viewport()->installEventFilter(this);
+    left->addWidget(FScroll, 1);
+    lblAlbum = new QLabel(this);
+    QFont comic(QStringLiteral("Comic Sans MS"));
+    comic.setBold(true);
+    lblAlbum->setFont(comic);
+    left->addWidget(lblAlbum);
+    top->addLayout(left, 1);
+
+    auto* panel = new QWidget(this);
+    panel->setFixedWidth(PanelWidth);
+    auto* buttons = new QVBoxLayout(panel);
+    buttons->setContentsMargins(4, 0, 4, 0);
+    btnHelp = PanelButton(QStringLiteral("Help"), panel);
+    btnDisplay = new QToolButton(panel);
+    btnDisplay->setText(QStringLiteral("Display"));
+    btnDisplay->setFixedSize(ButtonSize);
+    btnDisplay->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(btnDisplay);
+    const char* sizes[] = {"Small", "Normal", "Large"};
+    for (int code = 1; code <= 3; ++code) {
+        QAction* action = menu->addAction(QString::fromLatin1(sizes[code - 1]));
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, code] { SetDisplayCode(code); });
+        FSizeActions << action;
+    }
+    menu->addSeparator();
+    FShowNameAction = menu->addAction(QStringLiteral("Show filename"));
+    FShowNameAction->setCheckable(true);
+    connect(FShowNameAction, &QAction::triggered, this,
+            [this](bool checked) { SetShowFileNames(checked); });
+    btnDisplay->setMenu(menu);
+    btnPhotoSize = PanelButton(QStringLiteral("Change photosize..."), panel);
+    btnRotate = PanelButton(QStringLiteral("Rotate photo"), panel);
+    btnDelete = PanelButton(QStringLiteral("Delete selected photo"), panel);
+    btnSelectAlbum = PanelButton(QStringLiteral("Select photo album..."), panel);
+    btnImport = PanelButton(QStringLiteral("Import photos..."), panel);
+    btnOK = PanelButton(QString(), panel);
+    btnOK->setDefault(true);
+    btnCancel = PanelButton(QString(), panel);
+    for (QWidget* w : std::initializer_list<QWidget*>{btnHelp, btnDisplay, btnPhotoSize, btnRotate,
+                                                      btnDelete, btnSelectAlbum, btnImport})
+        buttons->addWidget(w);
+    buttons->addStretch(1);
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    top->addWidget(panel);
+
+    pnlStrip = new QWidget(this);
+    pnlStrip->setObjectName(QStringLiteral("pnlStrip"));
+    pnlStrip->setFixedHeight(StripAreaHeight);
+    pnlStrip->setAutoFillBackground(true);
+    QPalette dark = pnlStrip->palette();
+    dark.setColor(QPalette::Window, QColor(0x41, 0x6E, 0xAF));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    pnlStrip->setPalette(dark);
+    auto* strip = new QVBoxLayout(pnlStrip);
+    strip->setContentsMargins(6, 2, 6, 2);
+    strip->setSpacing(2);
+    strip->addWidget(new QLabel(QStringLiteral("Selected photos"), pnlStrip));
+    auto* row = new QHBoxLayout;
+    btnStripLeft = new QToolButton(pnlStrip);
+    btnStripLeft->setText(QStringLiteral("<"));
+    btnStripLeft->setFixedSize(24, StripBoxHeight - 10);
+    btnStripRight = new QToolButton(pnlStrip);
+    btnStripRight->setText(QStringLiteral(">"));
+    btnStripRight->setFixedSize(24, StripBoxHeight - 10);
+    pnlStripBox = new QWidget(pnlStrip);
+    pnlStripBox->setFixedHeight(StripBoxHeight);
+    pnlStripBox->installEventFilter(this);
+    row->addWidget(btnStripLeft);
+    row->addWidget(pnlStripBox, 1);
+    row->addWidget(btnStripRight);
+    strip->addLayout(row);
+    auto* stripButtons = new QHBoxLayout;
+    btnDeselectAll = new QPushButton(QStringLiteral("Deselect all"), pnlStrip);
+    btnDeselect = new QPushButton(QStringLiteral("Deselect"), pnlStrip);
+    btnBack = new QPushButton(QStringLiteral("<<Back"), pnlStrip);
+    btnForward = new QPushButton(QStringLiteral("Forward>>"), pnlStrip);
+    // The strip's white caption colour is not for its buttons' texts and arrows.
+    btnStripLeft->setPalette(QPalette());
+    btnStripRight->setPalette(QPalette());
+    for (QPushButton* b : {btnDeselectAll, btnDeselect, btnBack, btnForward}) {
+        b->setPalette(QPalette());
+        stripButtons->addWidget(b);
+    }
+    stripButtons->addStretch(1);
+    strip->addLayout(stripButtons);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(top, 1);
+    outer->addWidget(pnlStrip);
+
+    connect(btnOK, &QPushButton::clicked, this, &TFImageOverview::OkClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TFImageOverview::reject);
+    connect(btnDelete, &QPushButton::clicked, this, &TFImageOverview::DeleteSelected);
+    connect(btnStripLeft, &QToolButton::clicked, this, [this] {
+        FStrip.ScrollLeft();
+        LayoutStrip();
+    });
+    connect(btnStripRight, &QToolButton::clicked, this, [this] {
+        FStrip.ScrollRight();
+        LayoutStrip();
+    });
+    connect(btnDeselectAll, &QPushButton::clicked, this,
+            [this] { DeselectGridCards(FStrip.DeselectAll()); });
+    connect(btnDeselect, &QPushButton::clicked, this,
+            [this] { DeselectGridCards({FStrip.Deselect()}); });
+    connect(btnBack, &QPushButton::clicked, this, [this] {
+        FStrip.Back();
+        ReplaceStripCards();
+    });
+    connect(btnForward, &QPushButton::clicked, this, [this] {
+        FStrip.Forward();
+        ReplaceStripCards();
+    });
+
+    FGrid->SetOnSelectCard([this](TClientImageCard* card) { CardSelected(card); });
+    FGrid->SetOnCardDblClick([this](TClientImageCard*) {
+        if (!FSwitches.StripSwitch && btnOK->isVisible())
+            OkClick();
+    });
+    FLoader->SetCardFactory([this](const QString&) { return new TImageCard(FGridPanel); });
+    connect(FLoader, &TCardFolderLoader::CardReady, this, &TFImageOverview::CardReady);
+}
+
+void TFImageOverview::Configure(const TOverviewSwitches& switches) {
+    FSwitches = switches;
+    ApplySwitches();
+}
+
+void TFImageOverview::ApplySwitches() {
+    btnOK->setText(FSwitches.OkText.isEmpty() ? QStringLiteral("OK") : FSwitches.OkText);
+    btnCancel->setText(FSwitches.CancelText.isEmpty() ? QStringLiteral("Cancel")
+                                                      : FSwitches.CancelText);
+    btnHelp->setVisible(!FSwitches.HelpTopic.isEmpty());
+    btnDelete->setVisible(FSwitches.EditSwitch);
+    // Rotating, resizing, choosing another album and importing open their own windows,
+    // which this build does not have yet: their buttons stay hidden (see README).
+    btnPhotoSize->setVisible(false);
+    btnRotate->setVisible(false);
+    btnSelectAlbum->setVisible(false);
+    btnImport->setVisible(false);
+    lblAlbum->setVisible(FSwitches.AlbumSwitch);
+    pnlStrip->setVisible(FSwitches.StripSwitch);
+    SetEditButtons(false);
+}
+
+void TFImageOverview::SetEditButtons(bool enabled) {
+    btnOK->setEnabled(enabled);
+    btnDelete->setEnabled(enabled);
+    btnRotate->setEnabled(enabled);
+    btnPhotoSize->setEnabled(enabled);
+}
+
+bool TFImageOverview::Execute(const QString& startFolder) {
+    FCurrentFolder = WithSeparator(QDir::cleanPath(startFolder));
+    FChosen = false;
+    FResultList.clear();
+    // The index names an album by its folder's own name.
+    FAlbumName = TAlbumStore(FProgramFolder)
+                     .AlbumNameOfFolder(QFileInfo(QDir::cleanPath(FCurrentFolder)).fileName());
+    UpdateTexts();
+    LoadGrid();
+    RunModal(*this);
+    return FChosen;
+}
+
+void TFImageOverview::UpdateTexts() {
+    setWindowTitle(TOverviewRules::Caption(FSwitches.Caption, FAlbumName));
+    lblAlbum->setText(TOverviewRules::AlbumLabel(FAlbumName));
+}
+
+void TFImageOverview::LoadGrid() {
+    FLoader->Cancel();
+    FGridPanel->hide();
+    FGrid->FreeAll();
+    FCardCount = 0;
+    QStringList files;
+    QDir folder(FCurrentFolder);
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden, QDir::Unsorted))
+        if (TOverviewRules::IsListedPicture(name))
+            files << folder.filePath(name);
+    const int columns = TOverviewRules::Columns(FScroll->viewport()->width(), FCellSize);
+    const int rows = FScroll->viewport()->height() / TOverviewRules::ScrollStep(FCellSize) + 1;
+    FLoader->SetBox(FCellSize);
+    FLoader->Load(files, columns * rows);
+    LayoutGrid();
+    FGridPanel->show();
+}
+
+void TFImageOverview::CardReady(TClientImageCard* card) {
+    auto* imageCard = static_cast<TImageCard*>(card);
+    const QString name = QFileInfo(card->Filename()).fileName();
+    imageCard->SetTitle(name);
+    imageCard->SetShowTitle(FShowFileNames);
+    imageCard->SetShowHint(true);
+    card->SetThumbnailClient(FLoader->Client());
+    connect(card, &TClientImageCard::MouseDown, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers modifiers, QPoint) {
+                int mode = 0;
+                if (modifiers & Qt::ShiftModifier)
+                    mode |= TCardSelection::RangeBit;
+                if ((modifiers & Qt::ControlModifier) || !FSwitches.SingleSelection)
+                    mode |= TCardSelection::ToggleBit;
+                FGrid->SetSelectMode(mode);
+            });
+    const int columns = TOverviewRules::Columns(FScroll->viewport()->width(), FCellSize);
+    const QPoint at = TOverviewRules::CardPosition(FCardCount++, columns, FCellSize, FCellSize);
+    card->setGeometry(QRect(at, QSize(FCellSize, FCellSize)));
+    const int rows = (FCardCount + columns - 1) / columns;
+    FGridPanel->resize(FScroll->viewport()->width(),
+                       TOverviewRules::GridMargin + rows * TOverviewRules::ScrollStep(FCellSize));
+    card->show();
+}
+
+void TFImageOverview::LayoutGrid() {
+    FScroll->horizontalScrollBar()->setValue(0);
+    FScroll->verticalScrollBar()->setValue(0);
+    FScroll->verticalScrollBar()->setSingleStep(TOverviewRules::ScrollStep(FCellSize));
+    const int columns = TOverviewRules::Columns(FScroll->viewport()->width(), FCellSize);
+    for (int i = 0; i < FGrid->Count(); ++i)
+        if (TClientImageCard* card = FGrid->Get(i))
+            card->setGeometry(QRect(TOverviewRules::CardPosition(i, columns, FCellSize, FCellSize),
+                                    QSize(FCellSize, FCellSize)));
+    FCardCount = FGrid->Count();
+    const int rows = (FCardCount + columns - 1) / columns;
+    FGridPanel->resize(FScroll->viewport()->width(),
+                       TOverviewRules::GridMargin + rows * TOverviewRules::ScrollStep(FCellSize));
+}
+
+void TFImageOverview::CardSelected(TClientImageCard* card) {
+    int selected = 0;
+    for (int i = 0; i < FGrid->Count(); ++i)
+        if (FGrid->Card(i)->Selected())
+            ++selected;
+    const bool okWas = btnOK->isEnabled();
+    const TOverviewRules::TButtons b =
+        TOverviewRules::AfterSelection(!card->ErrorState(), selected);
+    btnDelete->setEnabled(b.Delete);
+    btnOK->setEnabled(b.Ok);
+    btnRotate->setEnabled(b.Rotate);
+    btnPhotoSize->setEnabled(b.Resize);
+    if (!okWas && b.Ok && btnOK->isVisible())
+        btnOK->setFocus();
+    AddToStrip(card->Filename());
+}
+
+void TFImageOverview::AddToStrip(const QString& photo) {
+    if (!FStrip.Add(photo, FSwitches.StripSwitch))
+        return;
+    auto* card = new TImageCard(pnlStripBox);
+    card->SetShowTitle(false);
+    card->SetBorderSize(1);
+    card->SetMouseOverColor(Qt::black);
+    card->SetThumbnailClient(FLoader->Client());
+    card->SetThumbnailBox(StripBoxHeight - 10);
+    card->resize(StripBoxHeight - 10, StripBoxHeight - 10);
+    connect(card, &TClientImageCard::Clicked, this, [this, card] { StripCardClicked(card); });
+    FStripCards << card;
+    LayoutStrip();
+    card->SetFilename(photo);
+}
+
+void TFImageOverview::LayoutStrip() {
+    FStrip.Layout(pnlStripBox->width());
+    for (int k = 0; k < FStripCards.size(); ++k) {
+        const int x = FStrip.CardLeft(k);
+        FStripCards[k]->setVisible(x >= 0);
+        if (x >= 0)
+            FStripCards[k]->move(x, 5);
+        FStripCards[k]->SetSelected(k == FStrip.Selected());
+    }
+    UpdateStripButtons();
+}
+
+void TFImageOverview::UpdateStripButtons() {
+    btnStripLeft->setEnabled(FStrip.LeftArrow());
+    btnStripRight->setEnabled(FStrip.RightArrow());
+    btnDeselectAll->setEnabled(FStrip.CanDeselectAll());
+    btnDeselect->setEnabled(FStrip.CanDeselect());
+    btnBack->setEnabled(FStrip.CanBack());
+    btnForward->setEnabled(FStrip.CanForward());
+}
+
+void TFImageOverview::StripCardClicked(QWidget* card) {
+    FStrip.Toggle(static_cast<int>(FStripCards.indexOf(card)));
+    LayoutStrip();
+}
+
+void TFImageOverview::ReplaceStripCards() {
+    // The strip's order changed: the widgets follow the model's photos.
+    for (int k = 0; k < FStripCards.size(); ++k)
+        if (FStripCards[k]->Filename() != FStrip.Photos().value(k))
+            FStripCards[k]->SetFilename(FStrip.Photos().value(k));
+    LayoutStrip();
+}
+
+void TFImageOverview::DeselectGridCards(const QStringList& photos) {
+    // Drop the widgets of photos no longer in the strip, keeping the others' order.
+    QList<TImageCard*> kept;
+    QStringList remaining = FStrip.Photos();
+    for (TImageCard* card : FStripCards) {
+        const qsizetype at = remaining.indexOf(card->Filename());
+        if (at >= 0) {
+            remaining.removeAt(at);
+            kept << card;
+        } else {
+            card->deleteLater();
+            card->hide();
+        }
+    }
+    FStripCards = kept;
+    for (int i = 0; i < FGrid->Count(); ++i) {
+        TSelectableCard* card = FGrid->Card(i);
+        if (card->Selected() && photos.contains(card->Filename()))
+            card->SetSelected(false);
+    }
+    ReplaceStripCards();
+}
+
+void TFImageOverview::OkClick() {
+    bool agreed = true;
+    if (FOnConfirm)
+        agreed = FOnConfirm(FNameValue,
+                            FSwitches.StripSwitch ? FStrip.ListText() : FGrid->SelectedFileList());
+    FNameValue = QFileInfo(FNameValue).completeBaseName();
+    FStrip.ClearChanged();
+    if (FSwitches.CloseOnOk && agreed && FGrid->FirstSelected()) {
+        FResultList = FGrid->SelectedFileList();
+        FChosen = true;
+        accept();
+    }
+}
+
+void TFImageOverview::DeleteSelected() {
+    if (!FGrid->FirstSelected())
+        return;
+    if (!TMessageDialog::AskYesNo(
+            QStringLiteral(" Would you like to delete the selected photo(s)?"),
+            TMessageDialog::mkAttention))
+        return;
+    for (int i = 0; i < FGrid->Count(); ++i)
+        if (FGrid->Card(i)->Selected())
+            QFile::remove(FGrid->Card(i)->Filename());
+    LoadGrid();
+    SetEditButtons(false);
+}
+
+void TFImageOverview::SetDisplayCode(int code) {
+    FCellSize = TSettings::ThumbnailSizeOfCode(code);
+    for (int c = 1; c <= 3; ++c)
+        FSizeActions[c - 1]->setChecked(c == code);
+    TSettings(FProgramFolder).SetExploreDisplay(code);
+    const int before = FLoader->Box();
+    FLoader->SetBox(FCellSize);
+    LayoutGrid();
+    if (FCellSize <= before)
+        return;
+    // Larger cells need larger thumbnails: each card asks again, those on screen first.
+    const QRect shown = FScroll->viewport()->rect();
+    for (int i = 0; i < FGrid->Count(); ++i)
+        if (TClientImageCard* card = FGrid->Get(i)) {
+            card->SetThumbnailBox(FCellSize);
+            card->ReleasePicture();
+            card->RefillPicture(shown.intersects(card->geometry()));
+        }
+}
+
+void TFImageOverview::SetShowFileNames(bool show) {
+    FShowFileNames = show;
+    FShowNameAction->setChecked(show);
+    for (int i = 0; i < FGrid->Count(); ++i)
+        static_cast<TImageCard*>(FGrid->Get(i))->SetShowTitle(show);
+    TSettings(FProgramFolder).SetExploreDisplayName(show);
+}
+
+void TFImageOverview::keyPressEvent(QKeyEvent* event) {
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    if (ctrl && event->key() == Qt::Key_A) {
+        FGrid->SelectAll();
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Delete:
+        DeleteSelected();
+        return;
+    case Qt::Key_F5:
+        LoadGrid();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void TFImageOverview::keyReleaseEvent(QKeyEvent* event) {
+    QDialog::keyReleaseEvent(event);
+}
+
+void TFImageOverview::reject() {
+    if (!FSwitches.CloseQuestion.isEmpty() && FSwitches.StripSwitch && FStrip.Changed() &&
+        FOnConfirm) {
+        const int answer = TMessageDialog::AskYesNoCancel(FSwitches.CloseQuestion);
+        if (answer == TMessageDialog::mrYes) {
+            FOnConfirm(FNameValue, FStrip.ListText());
+        } else if (answer != TMessageDialog::mrNo) {
+            return;
+        }
+    }
+    FLoader->Cancel();
+    QDialog::reject();
+}
+
+bool TFImageOverview::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        if (watched == FScroll->viewport())
+            LayoutGrid();
+        else if (watched == pnlStripBox)
+            LayoutStrip();
+    }
+    return QDialog::eventFilter(watched, event);
+}

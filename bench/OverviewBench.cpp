@@ -1,0 +1,208 @@
+// Opening an album in the photo overview: time until the first screen of cards is drawn,
+// against xargs -P$(nproc) djpeg -scale 1/8 over those cards' files; then the same album
+// opened again with the desktop's thumbnail cache filled; and the GUI thread's longest
+// stall and the process's peak memory during the loads.
+//   overview_bench [COUNT [WIDTHxHEIGHT]]      default 200 4000x3000 (12 MP)
+// Photos are kept in TOLVAR_OVERVIEW_CACHE or the build folder's bench-cache; the thumbnail
+// cache is a fresh temporary folder per run.
+#include "BenchPhotoCache.h"
+#include "albums/TFImageOverview.h"
+#include "common/ModalRunner.h"
+#include "imagecard/TCardFolderLoader.h"
+#include "imagecard/TClientImageCard.h"
+#include "imagecard/TThumbnailCache.h"
+#include "imagecard/TThumbnailQueue.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
+#include <thread>
+
+namespace {
+
+struct TOpen {
+    double FirstScreenMs = 0;
+    double AllMs = 0;
+    double MaxStallMs = 0;
+    double MaxBusyCpuMs = 0; // most GUI-thread CPU time between two heartbeats
+    double ModalMs = 0;      // Execute has listed the folder and queued the cards
+    double ShownMs = 0;      // the window is on screen
+    int FirstScreenCards = 0;
+    QStringList FirstFiles;
+};
+
+// CPU time of the calling thread: tells our own work apart from time the scheduler gave to
+// other processes on a busy machine.
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Runs the overview on the folder until every card is loaded.
+TOpen OpenAlbum(const QString& programFolder, const QString& folder) {
+    TOpen figures;
+    TFImageOverview overview(programFolder);
+    overview.Configure(OverviewSwitchesFor(TOverviewCaller::OpenPhoto));
+    QElapsedTimer clock;
+    SetModalHandler([&](QDialog& dialog) {
+        figures.ModalMs = clock.nsecsElapsed() / 1e6;
+        dialog.show();
+        QCoreApplication::processEvents();
+        figures.ShownMs = clock.nsecsElapsed() / 1e6;
+        QWidget* viewport = overview.findChild<QScrollArea*>(QStringLiteral("sbGrid"))->viewport();
+        int ready = 0;
+        bool firstDone = false;
+        qint64 lastBeat = clock.nsecsElapsed();
+        double lastCpu = ThreadCpuMs();
+        QTimer heartbeat;
+        heartbeat.setInterval(1);
+        QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            const double cpu = ThreadCpuMs();
+            figures.MaxStallMs = std::max(figures.MaxStallMs, (now - lastBeat) / 1e6);
+            figures.MaxBusyCpuMs = std::max(figures.MaxBusyCpuMs, cpu - lastCpu);
+            lastBeat = now;
+            lastCpu = cpu;
+        });
+        heartbeat.start();
+        QEventLoop loop;
+        const auto screenFull = [&](TClientImageCard* card) {
+            return card->y() >= viewport->height();
+        };
+        QObject::connect(&overview.Loader(), &TCardFolderLoader::CardReady,
+                         [&](TClientImageCard* card) {
+                             if (firstDone)
+                                 return;
+                             if (screenFull(card)) {
+                                 viewport->repaint();
+                                 figures.FirstScreenMs = clock.nsecsElapsed() / 1e6;
+                                 figures.FirstScreenCards = ready;
+                                 firstDone = true;
+                                 return;
+                             }
+                             ++ready;
+                             figures.FirstFiles << card->Filename();
+                         });
+        QObject::connect(&overview.Loader(), &TCardFolderLoader::Finished, &loop,
+                         &QEventLoop::quit);
+        if (overview.Loader().Busy())
+            loop.exec();
+        if (!firstDone) {
+            viewport->repaint();
+            figures.FirstScreenMs = clock.nsecsElapsed() / 1e6;
+            figures.FirstScreenCards = ready;
+        }
+        figures.AllMs = clock.nsecsElapsed() / 1e6;
+        dialog.done(0);
+    });
+    clock.start();
+    overview.Execute(folder);
+    SetModalHandler({});
+    return figures;
+}
+
+double RunDjpeg(const QStringList& files) {
+    QProcess xargs;
+    xargs.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    xargs.start(QStringLiteral("xargs"),
+                {QStringLiteral("-P%1").arg(std::max(1u, std::thread::hardware_concurrency())),
+                 QStringLiteral("-n1"), QStringLiteral("djpeg"), QStringLiteral("-scale"),
+                 QStringLiteral("1/8"), QStringLiteral("-dct"), QStringLiteral("fast"),
+                 QStringLiteral("-nosmooth")});
+    xargs.write(files.join(QLatin1Char('\n')).toLocal8Bit() + '\n');
+    xargs.closeWriteChannel();
+    xargs.waitForFinished(-1);
+    return clock.nsecsElapsed() / 1e6;
+}
+
+double Median(QList<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values[values.size() / 2];
+}
+
+double PeakMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200;
+    QSize size(4000, 3000);
+    if (argc > 2) {
+        const QStringList parts = QString::fromLocal8Bit(argv[2]).split(u'x');
+        size = QSize(parts.value(0).toInt(), parts.value(1).toInt());
+    }
+    const QString photos =
+        BenchPhotoCache::CacheFolder("TOLVAR_OVERVIEW_CACHE", QStringLiteral(TOLVAR_BENCH_CACHE)) +
+        QStringLiteral("/%1-%2x%3").arg(count).arg(size.width()).arg(size.height());
+    const QStringList files = BenchPhotoCache::Photos(photos, count, size);
+    QTemporaryDir program;
+    QTemporaryDir thumbnails;
+    auto cache =
+        std::make_shared<TThumbnailCache>(thumbnails.filePath(QStringLiteral("thumbnails")));
+    TThumbnailQueue& queue = TClientImageCard::SharedThumbnailQueue();
+
+    std::printf("machine: %u cores, load average %s", std::thread::hardware_concurrency(),
+                [] {
+                    QFile load(QStringLiteral("/proc/loadavg"));
+                    load.open(QIODevice::ReadOnly);
+                    return load.readLine().left(15).append('\n').toStdString();
+                }()
+                    .c_str());
+    std::printf("album: %d photos of %d x %d\n", count, size.width(), size.height());
+    constexpr int Runs = 3;
+    QList<double> cold, warm, djpeg, coldAll, warmAll;
+    double stall = 0;
+    double busy = 0;
+    int cards = 0;
+    for (int run = 0; run < Runs; ++run) {
+        QDir(cache->Folder()).removeRecursively();
+        queue.SetCache(cache);
+        const TOpen first = OpenAlbum(program.path(), photos);
+        queue.WaitStored();
+        const TOpen second = OpenAlbum(program.path(), photos);
+        queue.SetCache(nullptr);
+        // Without the cache, as the first opening decodes them.
+        djpeg << RunDjpeg(first.FirstFiles);
+        cold << first.FirstScreenMs;
+        coldAll << first.AllMs;
+        warm << second.FirstScreenMs;
+        warmAll << second.AllMs;
+        stall = std::max({stall, first.MaxStallMs, second.MaxStallMs});
+        busy = std::max({busy, first.MaxBusyCpuMs, second.MaxBusyCpuMs});
+        cards = first.FirstScreenCards;
+        std::printf("run %d: listed %.0f/%.0f ms, shown %.0f/%.0f ms (empty/filled cache)\n", run,
+                    first.ModalMs, second.ModalMs, first.ShownMs, second.ShownMs);
+    }
+    const double c = Median(cold), w = Median(warm), d = Median(djpeg);
+    std::printf("first screen (%d cards), empty cache: %.0f ms; djpeg -scale 1/8 of those "
+                "files on all cores: %.0f ms; ratio %.2f (target <= 1.2)\n",
+                cards, c, d, c / d);
+    std::printf("first screen, cache filled: %.0f ms; ratio to the first opening %.2f "
+                "(target <= 0.2)\n",
+                w, w / c);
+    std::printf("whole album: %.0f ms empty cache, %.0f ms cache filled\n", Median(coldAll),
+                Median(warmAll));
+    std::printf("GUI thread: longest gap between 1 ms heartbeats %.1f ms (target < 100), most "
+                "own CPU time between two heartbeats %.1f ms\n",
+                stall, busy);
+    std::printf("peak memory (max RSS): %.0f MB (target < 300)\n", PeakMb());
+    return 0;
+}
