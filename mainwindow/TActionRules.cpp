@@ -2,12 +2,12 @@
 
 const std::vector<TActionRules::TActionInfo>& TActionRules::Actions() {
     static const std::vector<TActionInfo> actions = {
-        {"actNewSlideshow", "&Slideshow...", "", erAlways, false},
-        {"actNewScreensaver", "Screensaver...", "", erAlways, false},
+        {"actNewSlideshow", "&Slideshow...", "", erAlways, true},
+        {"actNewScreensaver", "Screensaver...", "", erAlways, true},
         {"actSave", "Save", "Save photo", erPhoto, false},
         {"actSaveAs", "Save as...", "", erPhoto, false},
         {"actPrint", "Print...", "", erPhoto, false},
-        {"actNewDesktop", "New photo...", "Create a new photo", erAlways, false},
+        {"actNewDesktop", "New photo...", "Create a new photo", erAlways, true},
         {"actOpen", "Open photo...", "Open an existing photo", erAlways, true},
         {"actAddTalkBalloon", "Talkballoon", "Add talkballoon to photo", erPhoto, true},
         {"actAddThinkBalloon", "Thinkballoon", "Add thinkballoon to photo", erPhoto, true},
@@ -21,7 +21,7 @@ const std::vector<TActionRules::TActionInfo>& TActionRules::Actions() {
         {"actCloseAll", "Close all", "", erTab, true},
         {"actSendCurrentPicture", "Send picture...", "", erPhoto, false},
         {"actSendSlideshow", "Send slideshow...", "", erAlways, false},
-        {"actViewSlideShow", "Slideshow...", "", erAlways, false},
+        {"actViewSlideShow", "Slideshow...", "", erAlways, true},
         {"actImportPhotos", "Photos...", "Import photos into current photo", erPhoto, false},
         {"actSendToBack", "Send to back", "", erPhotoSelection, true},
         {"actBringToFront", "Bring to front", "", erPhotoSelection, true},
