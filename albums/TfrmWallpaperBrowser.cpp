@@ -4,6 +4,7 @@
 #include "common/ModalRunner.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -20,10 +21,13 @@ TfrmWallpaperBrowser::TfrmWallpaperBrowser(QString page, QWidget* parent)
         this);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
     lblInfo->setWordWrap(true);
-    auto* lblPage = new QLabel(FPage, this);
+    // An address has no spaces to wrap at: a read-only box wraps it anywhere and lets the
+    // user copy it.
+    auto* lblPage = new QPlainTextEdit(FPage, this);
     lblPage->setObjectName(QStringLiteral("lblPage"));
-    lblPage->setWordWrap(true);
-    lblPage->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblPage->setReadOnly(true);
+    lblPage->setWordWrapMode(QTextOption::WrapAnywhere);
+    lblPage->setMaximumHeight(80);
     auto* btnOpen = new QPushButton(QStringLiteral("Open the page again"), this);
     btnOpen->setObjectName(QStringLiteral("btnOpen"));
     auto* btnClose = new QPushButton(QStringLiteral("Close"), this);
