@@ -5,6 +5,8 @@
 #include "TFormTabSheet.h"
 #include "albums/TWallpaperUpload.h"
 #include "albums/TfrmMobliePhonoList.h"
+#include "codecs/EImageError.h"
+#include "common/TMessageDialog.h"
 #include "common/TSettings.h"
 #include "composer/TFCreateDesktop.h"
 #include "imagecard/TImageCard.h"
@@ -12,7 +14,10 @@
 
 TWallpaperActions::TWallpaperActions(TFMain& main)
     : QObject(&main)
-    , FMain(main) {}
+    , FMain(main)
+    , FWriter([](TFPhotoWindow& window, const QString& path) {
+        return window.RenderComposite(path);
+    }) {}
 
 TWallpaperActions::~TWallpaperActions() {
     delete FDeviceDialog;
@@ -50,6 +55,28 @@ void TWallpaperActions::NewZedudaWallpaper() {
         tab->SetImageIndex(0);
     window->ImageCard()->SetPhotoInfo(device->DisplayName());
     window->ImageCard()->update();
+}
+
+void TWallpaperActions::ScalePhoto() {
+    TFPhotoWindow* window = ActivePhotoWindow();
+    if (!window)
+        return;
+    TfrmMobliePhonoList& devices = DeviceDialog();
+    if (!devices.Execute())
+        return;
+    const auto device = devices.SelectedDevice();
+    if (!device)
+        return;
+    try {
+        window->ImageCard()->ResizeImage(device->PhotoWidth, device->PhotoHeight);
+    } catch (const EImageError& error) {
+        TMessageDialog::ShowError(error.Message());
+        return;
+    }
+    window->SetModified(true);
+    window->ImageCard()->SetPhotoInfo(device->DisplayName());
+    FMain.SetTabTitle(FMain.TabOfForm(window), device->DisplayName());
+    FMain.ShowFormTab(window);
 }
 
 void TWallpaperActions::UploadWallpaper() {

@@ -29,6 +29,8 @@ public:
     bool HasCompositeWriter() const { return static_cast<bool>(FWriter); }
 
     void NewZedudaWallpaper();
+    // "Photo size...": the active photo resized to a chosen device's screen.
+    void ScalePhoto();
     void UploadWallpaper();
     void ActivateBackground();
     // At program end: the user's deleted devices leave the custom device file.

@@ -5,6 +5,7 @@
 #include "codecs/TPictureLimits.h"
 #include "common/ProgramValues.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -28,6 +29,8 @@ const char* const UsageText =
     "  phones list\n"
     "  phones scramble|unscramble   (standard input to standard output)\n"
     "  thumbnails FOLDER [--size N] [--out DIR]\n"
+    "  compose PHOTO --out FILE [--fill COLOUR] [--balloon TYPE,FOCUS,LEFT,TOP,WIDTH,HEIGHT,TEXT]...\n"
+    "          [--picture FILE,LEFT,TOP,WIDTH,HEIGHT[,transparent]]... [--layout]\n"
     "Output: one item per line, fields separated by a tab. Exit status: 0 done, 1 error,\n"
     "2 wrong usage.\n";
 
@@ -58,6 +61,22 @@ QString TakeProgramFolder(QStringList& words) {
     return absolute;
 }
 
+// Whether the command is compose, which builds widgets (off screen) and so needs a
+// QApplication; every other command runs on a QCoreApplication.
+bool NeedsWidgets(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray word(argv[i]);
+        if (word == "--program-folder") {
+            ++i;
+            continue;
+        }
+        if (word.startsWith("--program-folder="))
+            continue;
+        return word == "compose";
+    }
+    return false;
+}
+
 } // namespace
 
 QString ToolField(const QString& text) {
@@ -83,11 +102,24 @@ int main(int argc, char** argv) {
     // Past a file-size limit a write fails with "File too large" and is reported, instead of
     // the signal ending the tool half-way.
     std::signal(SIGXFSZ, SIG_IGN);
-    QCoreApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (NeedsWidgets(argc, argv)) {
+        // No window is ever shown: nothing may depend on a display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The off-screen platform's chatter is no output of the tool's.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", qPrintable(text));
+        });
+        app = std::make_unique<QApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     TPictureLimits::InstallQtAllocationLimit();
     QTextStream out(stdout);
     QTextStream err(stderr);
-    QStringList words = app.arguments().mid(1);
+    QStringList words = app->arguments().mid(1);
     try {
         TToolContext context{TakeProgramFolder(words), out};
         SetProgramFolder(context.ProgramFolder);
@@ -101,6 +133,8 @@ int main(int argc, char** argv) {
             PhonesCommand(context, rest);
         else if (group == u"thumbnails")
             ThumbnailsCommand(context, rest);
+        else if (group == u"compose")
+            ComposeCommand(context, rest);
         else if (group == u"--help" || group == u"help") {
             out << UsageText;
             return 0;

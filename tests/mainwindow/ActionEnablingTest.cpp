@@ -13,18 +13,6 @@ const QSet<QString> ComingLater = {"actPrint", "actContactSheet", "actSendCurren
 // Waiting for the album windows and the photo overview.
 const QSet<QString> WaitingForAlbums = {"actAlbumMaintain", "actAlbumNew",    "actAlbumDelete",
                                         "actAlbumRename",   "actAlbumImport", "actAlbumOpen"};
-// Waiting for the composite save and the card's editing operations.
-const QSet<QString> WaitingForComposite = {"actSave",
-                                           "actSaveAs",
-                                           "actAddPicture",
-                                           "actPreviewPhoto",
-                                           "actSaveAsBackground",
-                                           "actImportPhotos",
-                                           "actBackGroundColor",
-                                           "actScalePhoto",
-                                           "actRotate",
-                                           "actBlackWhite",
-                                           "actZedudaPhone"};
 
 const QStringList Always = {
     "actNewSlideshow",  "actNewScreensaver", "actNewDesktop", "actOpen", "actSendSlideshow",
@@ -94,8 +82,7 @@ TEST_P(ActionEnabling, EveryActionFollowsItsRuleUnlessItsFeatureComesLater) {
     const QSet<QString> byRule(c.Enabled.begin(), c.Enabled.end());
     for (const TActionRules::TActionInfo& action : TActionRules::Actions()) {
         const QString name = QLatin1String(action.Name);
-        const bool waiting = ComingLater.contains(name) || WaitingForAlbums.contains(name) ||
-                             WaitingForComposite.contains(name);
+        const bool waiting = ComingLater.contains(name) || WaitingForAlbums.contains(name);
         EXPECT_EQ(TActionRules::RuleHolds(action.Rule, state), byRule.contains(name))
             << action.Name;
         EXPECT_EQ(TActionRules::Enabled(action, state), byRule.contains(name) && !waiting)
