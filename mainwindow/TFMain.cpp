@@ -5,12 +5,14 @@
 #include "TFormTabSheet.h"
 #include "TLegacyPhotoInfo.h"
 #include "TMainActions.h"
+#include "TMediaActions.h"
 #include "TMnemonics.h"
 #include "TPhotoActions.h"
 #include "TPhotoOpener.h"
 #include "TReopenMenuItem.h"
 #include "TShowTipDialog.h"
 #include "TTabRules.h"
+#include "TWallpaperActions.h"
 #include "albums/TAlbumStore.h"
 #include "balloons/TImageBaloon.h"
 #include "balloons/TTextBaloon.h"
@@ -51,7 +53,9 @@ TFMain::TFMain(QWidget* parent)
     , PageControl1(new QTabWidget(this))
     , btnClose(new QToolButton(this))
     , tmrAction(new QTimer(this))
-    , tmrIdle(new QTimer(this)) {
+    , tmrIdle(new QTimer(this))
+    , FWallpapers(new TWallpaperActions(*this))
+    , FMedia(new TMediaActions(*this)) {
     setObjectName(QStringLiteral("FMain"));
     resize(1000, 720);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -165,6 +169,21 @@ void TFMain::ConnectActions() {
     connect(FActions->miAbout, &QAction::triggered, this, &TFMain::miAboutClick);
     connect(FActions->miHomePage, &QAction::triggered, this, &TFMain::miHomePageClick);
     connect(FActions->btnZedudaHelp, &QToolButton::clicked, this, &TFMain::btnZedudaHelpClick);
+    const std::pair<const char*, void (TWallpaperActions::*)()> wallpaperActions[] = {
+        {"actNewDesktop", &TWallpaperActions::NewZedudaWallpaper},
+        {"actZedudaPhone", &TWallpaperActions::UploadWallpaper},
+        {"actSaveAsBackground", &TWallpaperActions::ActivateBackground},
+        {"actScalePhoto", &TWallpaperActions::ScalePhoto},
+    };
+    for (const auto& [name, handler] : wallpaperActions)
+        connect(FActions->Action(QLatin1String(name)), &QAction::triggered, FWallpapers, handler);
+    const std::pair<const char*, void (TMediaActions::*)()> mediaActions[] = {
+        {"actViewSlideShow", &TMediaActions::ViewSlideshow},
+        {"actNewSlideshow", &TMediaActions::CreateSlideshow},
+        {"actNewScreensaver", &TMediaActions::CreateScreensaver},
+    };
+    for (const auto& [name, handler] : mediaActions)
+        connect(FActions->Action(QLatin1String(name)), &QAction::triggered, FMedia, handler);
 }
 
 void TFMain::FormCreate() {
@@ -183,7 +202,6 @@ void TFMain::FormCreate() {
     FActions->Action(QStringLiteral("actNewDesktop"))
         ->setText(QStringLiteral("New mobile wallpaper..."));
     setWindowTitle(TTabRules::MainCaption());
-    FUploadBusy = false;
 }
 
 QWidget* TFMain::ActiveForm() const {
@@ -651,7 +669,7 @@ void TFMain::UpdateActions() {
     state.Kind = ActiveFormKind();
     state.TabCount = TabCount();
     state.HasSelection = selected != nullptr;
-    state.UploadBusy = FUploadBusy;
+    state.UploadBusy = FWallpapers->UploadBusy();
     FActions->UpdateEnabled(state);
     if (!photoWindow && TOptionsDialog::GlobalVisible())
         TOptionsDialog::HideGlobal();
@@ -682,8 +700,10 @@ void TFMain::closeEvent(QCloseEvent* event) {
         // A settings file that cannot be written must not keep the user from leaving.
         TMessageDialog::ShowError(error.Message());
     }
-    if (allClosed)
+    if (allClosed) {
+        FWallpapers->SaveDevices();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
