@@ -77,8 +77,7 @@ void TImagePrinter::DrawPage(QPainter& painter, const QRectF& target, int page) 
     painter.restore();
 }
 
-void TImagePrinter::Draw(QPainter& painter, int page, double scaleX, double scaleY,
-                         bool progress) {
+void TImagePrinter::Draw(QPainter& painter, int page, double scaleX, double scaleY, bool progress) {
     const QList<TImageRectangle>& cells = FGrid.Cells();
     const QList<int> photos = PhotosOfPage(page);
     // One load per photo: a single photo fills every cell of its sheet from one decode.
@@ -120,8 +119,7 @@ void TImagePrinter::Draw(QPainter& painter, int page, double scaleX, double scal
                 const QFont font = TCellPlacement::CaptionFont(placement.CaptionPixelSize);
                 painter.setFont(font);
                 painter.setPen(Qt::black);
-                painter.drawText(placement.CaptionTopLeft +
-                                     QPoint(0, QFontMetrics(font).ascent()),
+                painter.drawText(placement.CaptionTopLeft + QPoint(0, QFontMetrics(font).ascent()),
                                  placement.Caption);
             }
             if (placement.Frame) {

@@ -10,9 +10,8 @@
 #include <QSaveFile>
 
 QRect TSheetOutput::PrintArea(QSize devicePage) {
-    return QRect(QPoint(PrintMargin, PrintMargin),
-                 QPoint(devicePage.width() - PrintMargin - 1,
-                        devicePage.height() - PrintMargin - 1));
+    return QRect(QPoint(PrintMargin, PrintMargin), QPoint(devicePage.width() - PrintMargin - 1,
+                                                          devicePage.height() - PrintMargin - 1));
 }
 
 bool TSheetOutput::Print(TImagePrinter& printer, QPagedPaintDevice& device,

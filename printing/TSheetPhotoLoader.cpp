@@ -85,7 +85,8 @@ TSheetPhotoLoader::TResult TSheetPhotoLoader::LoadOne(TWorker& worker, const TJo
 }
 
 QList<TSheetPhotoLoader::TResult>
-TSheetPhotoLoader::Load(const QList<TJob>& jobs, const std::function<void(int done)>& onDone) const {
+TSheetPhotoLoader::Load(const QList<TJob>& jobs,
+                        const std::function<void(int done)>& onDone) const {
     QList<TResult> results(jobs.size());
     if (jobs.isEmpty())
         return results;

@@ -15,6 +15,7 @@ void SlideshowCommand(TToolContext& context, const QStringList& words);
 void AlbumCommand(TToolContext& context, const QStringList& words);
 void PhonesCommand(TToolContext& context, const QStringList& words);
 void ThumbnailsCommand(TToolContext& context, const QStringList& words);
+void ContactsheetCommand(TToolContext& context, const QStringList& words);
 
 // A field of an output line: tabs and line ends would split it, so control characters
 // show as "?".

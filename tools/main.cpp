@@ -8,9 +8,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTextStream>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -28,6 +32,9 @@ const char* const UsageText =
     "  phones list\n"
     "  phones scramble|unscramble   (standard input to standard output)\n"
     "  thumbnails FOLDER [--size N] [--out DIR]\n"
+    "  contactsheet --out FILE.pdf|FILE.jpg [--per-page K] [--orientation "
+    "best|landscape|portrait]\n"
+    "               [--names] [--frames] [--stretch] [--scale] PHOTO...\n"
     "Output: one item per line, fields separated by a tab. Exit status: 0 done, 1 error,\n"
     "2 wrong usage.\n";
 
@@ -83,11 +90,21 @@ int main(int argc, char** argv) {
     // Past a file-size limit a write fails with "File too large" and is reported, instead of
     // the signal ending the tool half-way.
     std::signal(SIGXFSZ, SIG_IGN);
-    QCoreApplication app(argc, argv);
+    // Contact sheets draw text and pictures, which needs the GUI application (off screen).
+    std::unique_ptr<QCoreApplication> app;
+    if (argc > 1 && std::find_if(argv + 1, argv + argc, [](const char* word) {
+                        return std::strcmp(word, "contactsheet") == 0;
+                    }) != argv + argc) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     TPictureLimits::InstallQtAllocationLimit();
     QTextStream out(stdout);
     QTextStream err(stderr);
-    QStringList words = app.arguments().mid(1);
+    QStringList words = QCoreApplication::arguments().mid(1);
     try {
         TToolContext context{TakeProgramFolder(words), out};
         SetProgramFolder(context.ProgramFolder);
@@ -101,6 +118,8 @@ int main(int argc, char** argv) {
             PhonesCommand(context, rest);
         else if (group == u"thumbnails")
             ThumbnailsCommand(context, rest);
+        else if (group == u"contactsheet")
+            ContactsheetCommand(context, rest);
         else if (group == u"--help" || group == u"help") {
             out << UsageText;
             return 0;

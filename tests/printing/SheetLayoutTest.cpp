@@ -36,14 +36,12 @@ TEST_P(SheetGrid, CellsFollowTheTableInReadingOrder) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SheetGrid,
-                         testing::Values(TGridCase{1, false, 1, 1, 1200, 1600},
-                                         TGridCase{6, false, 2, 3, 585, 513},
-                                         TGridCase{12, true, 4, 3, 377, 380},
-                                         TGridCase{12, false, 3, 4, 380, 377},
-                                         TGridCase{2, true, 2, 1, 785, 1200},
-                                         TGridCase{24, true, 6, 4, 241, 277},
-                                         TGridCase{36, false, 6, 6, 175, 241}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, SheetGrid,
+    testing::Values(TGridCase{1, false, 1, 1, 1200, 1600}, TGridCase{6, false, 2, 3, 585, 513},
+                    TGridCase{12, true, 4, 3, 377, 380}, TGridCase{12, false, 3, 4, 380, 377},
+                    TGridCase{2, true, 2, 1, 785, 1200}, TGridCase{24, true, 6, 4, 241, 277},
+                    TGridCase{36, false, 6, 6, 175, 241}));
 
 TEST(SheetGridUnsupported, CountNotInTheTableIsToldOnceAndFallsBackToOneCell) {
     TDocumentRectangle grid(1200, 1600, 5);
@@ -141,25 +139,78 @@ const TImageRectangle Page{0, 0, 1200, 1600};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CellPlacement,
-    testing::Values(
-        TPlaceCase{"small photo keeps its size, centred", Cell6, {200, 150}, false, false,
-                   false, false, QRect(615 + 192, 543 + 181, 200, 150)},
-        TPlaceCase{"scale grows it to the cell", Cell6, {200, 150}, true, false, false, false,
-                   QRect(615, 543 + 37, 585, 439)},
-        TPlaceCase{"full page stretches it", Cell6, {200, 150}, false, true, false, false,
-                   QRect(615, 543, 585, 513)},
-        TPlaceCase{"large photo shrinks keeping proportions", Cell6, {4000, 3000}, false, false,
-                   false, false, QRect(615, 543 + 37, 585, 439)},
-        TPlaceCase{"best fit turns a wide photo wider than a tall cell", Page, {1600, 1200},
-                   false, false, true, true, QRect(0, 0, 1200, 1600)},
-        TPlaceCase{"turned 12 MP photo is limited to 1.92 MP, then fits", Page, {4000, 3000},
-                   false, false, true, true, QRect(7, 5, 1185, 1590)},
-        TPlaceCase{"a small wide photo that fits is not turned", Page, {400, 300}, false, false,
-                   true, false, QRect(400, 650, 400, 300)},
-        TPlaceCase{"with scale a small wide photo is turned", Page, {400, 300}, true, false,
-                   true, true, QRect(0, 0, 1200, 1600)},
-        TPlaceCase{"portrait printing never turns", Page, {1600, 1200}, false, false, false,
-                   false, QRect(0, 350, 1200, 900)}));
+    testing::Values(TPlaceCase{"small photo keeps its size, centred",
+                               Cell6,
+                               {200, 150},
+                               false,
+                               false,
+                               false,
+                               false,
+                               QRect(615 + 192, 543 + 181, 200, 150)},
+                    TPlaceCase{"scale grows it to the cell",
+                               Cell6,
+                               {200, 150},
+                               true,
+                               false,
+                               false,
+                               false,
+                               QRect(615, 543 + 37, 585, 439)},
+                    TPlaceCase{"full page stretches it",
+                               Cell6,
+                               {200, 150},
+                               false,
+                               true,
+                               false,
+                               false,
+                               QRect(615, 543, 585, 513)},
+                    TPlaceCase{"large photo shrinks keeping proportions",
+                               Cell6,
+                               {4000, 3000},
+                               false,
+                               false,
+                               false,
+                               false,
+                               QRect(615, 543 + 37, 585, 439)},
+                    TPlaceCase{"best fit turns a wide photo wider than a tall cell",
+                               Page,
+                               {1600, 1200},
+                               false,
+                               false,
+                               true,
+                               true,
+                               QRect(0, 0, 1200, 1600)},
+                    TPlaceCase{"turned 12 MP photo is limited to 1.92 MP, then fits",
+                               Page,
+                               {4000, 3000},
+                               false,
+                               false,
+                               true,
+                               true,
+                               QRect(7, 5, 1185, 1590)},
+                    TPlaceCase{"a small wide photo that fits is not turned",
+                               Page,
+                               {400, 300},
+                               false,
+                               false,
+                               true,
+                               false,
+                               QRect(400, 650, 400, 300)},
+                    TPlaceCase{"with scale a small wide photo is turned",
+                               Page,
+                               {400, 300},
+                               true,
+                               false,
+                               true,
+                               true,
+                               QRect(0, 0, 1200, 1600)},
+                    TPlaceCase{"portrait printing never turns",
+                               Page,
+                               {1600, 1200},
+                               false,
+                               false,
+                               false,
+                               false,
+                               QRect(0, 350, 1200, 900)}));
 
 TEST(CellPlacementCaption, SitsCentredUnderThePictureAndShrinksWhenTooWide) {
     TSheetOptions options = Plain();
@@ -178,8 +229,8 @@ TEST(CellPlacementCaption, SitsCentredUnderThePictureAndShrinksWhenTooWide) {
 
     const QString wide = QString(60, u'W');
     const TCellPlacement narrow =
-        TCellPlacement::Place({0, 0, 241, 277}, {100, 80}, QStringLiteral("/p/") + wide +
-                                                                QStringLiteral(".jpg"), options);
+        TCellPlacement::Place({0, 0, 241, 277}, {100, 80},
+                              QStringLiteral("/p/") + wide + QStringLiteral(".jpg"), options);
     EXPECT_EQ(narrow.CaptionPixelSize, TCellPlacement::CaptionPixels8);
     EXPECT_EQ(narrow.CaptionTopLeft.x(), narrow.PictureRect.left()); // never left of the picture
 }

@@ -17,7 +17,8 @@ QString TwoHalves(const TTempFolder& folder, const QString& name, QSize size) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::blue);
     QPainter(&image).fillRect(0, 0, size.width() / 2, size.height(), Qt::red);
-    return folder.Write(name, TestPictures::JpegBytes(image.convertToFormat(QImage::Format_BGR888)));
+    return folder.Write(name,
+                        TestPictures::JpegBytes(image.convertToFormat(QImage::Format_BGR888)));
 }
 
 bool Near(QRgb pixel, QColor expected, int tolerance = 40) {
