@@ -256,3 +256,29 @@ TEST(SheetFiles, LaterSheetsGetTheirNumberBeforeTheExtension) {
 }
 
 } // namespace
+
+#include "printing/TPreviewFit.h"
+
+namespace {
+
+struct TFitCase {
+    QSize Client;
+    QSize Page;
+    QSize Panel;
+};
+
+TEST(PreviewPanel, KeepsThePageProportionsInsideTheClient) {
+    const QList<TFitCase> cases{
+        // Portrait A4 at 300 dpi in a 1280 x 760 client: height first (523 x 740), then 2% steps.
+        {{1280, 760}, {2480, 3508}, {501, 710}},
+        // Landscape: width first (1260 x 890), then 2% steps until 40 pixels are left.
+        {{1280, 760}, {3508, 2480}, {1004, 707}},
+        // Too small a client or an empty page: no panel, and no endless loop.
+        {{40, 500}, {2480, 3508}, {0, 0}},
+        {{800, 600}, {0, 0}, {0, 0}}};
+    for (const TFitCase& c : cases)
+        EXPECT_EQ(PreviewPanelSize(c.Client, c.Page), c.Panel)
+            << c.Client.width() << "x" << c.Client.height();
+}
+
+} // namespace
