@@ -5,7 +5,6 @@
 #include "printing/TCellPlacement.h"
 #include "printing/TImagePrinter.h"
 #include "printing/TReport.h"
-#include "printing/TSheetOutput.h"
 #include "support/TModalHandler.h"
 #include "support/TTempFolder.h"
 #include "support/TestPictures.h"
@@ -115,17 +114,31 @@ TEST(CupsPrint, PreviewPrintsEverySheetAndTheCurrentOneWherePhotosAreLaidOut) {
     // Where each photo of a sheet should be: its picture's centre mapped from the virtual
     // page into the print area, as a fraction of the page.
     TImagePrinter layout(quoted.join(u','), options);
-    const QRect area = TSheetOutput::PrintArea(device);
+    // The print margin: 200 printer pixels on every side.
+    const QRect area(200, 200, device.width() - 400, device.height() - 400);
+    // A virtual page point as a pixel of the rasterised page.
+    const auto rasterPoint = [&](const QImage& raster, QPointF point) {
+        const double fx = (area.left() + point.x() * area.width() / 1200.0) / device.width();
+        const double fy = (area.top() + point.y() * area.height() / 1600.0) / device.height();
+        return QPoint(int(fx * raster.width()), int(fy * raster.height()));
+    };
+    // The photo fills its picture rectangle: its colour in the middle and just inside the
+    // left edge, white paper just outside it.
     const auto expectAt = [&](const QImage& raster, int cell, QColor colour, const char* what) {
         ASSERT_FALSE(raster.isNull()) << what;
-        const QPointF centre =
+        const QRect picture =
             TCellPlacement::Place(layout.Grid().Cells()[cell], {400, 300}, QString(), options)
-                .PictureRect.center();
-        const double fx = (area.left() + centre.x() * area.width() / 1200.0) / device.width();
-        const double fy = (area.top() + centre.y() * area.height() / 1600.0) / device.height();
-        const QRgb pixel = raster.pixel(int(fx * raster.width()), int(fy * raster.height()));
-        EXPECT_TRUE(Near(pixel, colour)) << what << " cell " << cell << ": " << qRed(pixel) << ","
-                                         << qGreen(pixel) << "," << qBlue(pixel);
+                .PictureRect;
+        const QPointF centre = QRectF(picture).center();
+        for (const auto& [point, expected] :
+             {std::pair{centre, colour},
+              std::pair{QPointF(picture.left() + 15, centre.y()), colour},
+              std::pair{QPointF(picture.left() - 15, centre.y()), QColor(Qt::white)}}) {
+            const QRgb pixel = raster.pixel(rasterPoint(raster, point));
+            EXPECT_TRUE(Near(pixel, expected))
+                << what << " cell " << cell << " at " << point.x() << "," << point.y() << ": "
+                << qRed(pixel) << "," << qGreen(pixel) << "," << qBlue(pixel);
+        }
     };
     const QImage first = Raster(all, 1, temp.Path());
     expectAt(first, 0, Colours[0], "all, sheet 1");

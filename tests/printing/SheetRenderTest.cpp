@@ -135,7 +135,10 @@ TEST_F(SheetRender, UnreadablePhotoLeavesItsCellEmptyAndIsReportedOnce) {
     const QList<TImageRectangle>& cells = printer.Grid().Cells();
     EXPECT_TRUE(Near(sheet.pixel(cells[0].Rect().center()), Qt::white, 0));
     EXPECT_FALSE(Near(sheet.pixel(cells[1].Rect().center()), Qt::white, 10));
-    printer.RenderPage(1);
+    // Printing the same sheet meets the same photos again: still reported once.
+    QImage page(600, 800, QImage::Format_RGB32);
+    QPainter painter(&page);
+    printer.DrawPage(painter, QRectF(0, 0, 600, 800), 1);
     EXPECT_EQ(printer.Errors().size(), 2);
 }
 
