@@ -1,14 +1,18 @@
 // Mail through the user's mail client: stand-in clients registered as the desktop's mailto
 // handler record what they receive, through the real xdg-mime, xdg-email and xdg-open.
+#include "common/ProgramValues.h"
 #include "mail/TMapiControl.h"
+#include "mainwindow/TMailCommands.h"
 #include "platform/TCommandRecorder.h"
 #include "platform/TMailClient.h"
 #include "platform/TScopedEnvironment.h"
 #include "platform/TSystemPaths.h"
+#include "support/TModalHandler.h"
 #include "support/TTempFolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QProcess>
 #include <QUrl>
 #include <QUrlQuery>
@@ -180,6 +184,39 @@ TEST_F(MailSending, PhotoListTextIsReadByItsQuoting) {
               (QStringList{QStringLiteral("/a/x.jpg"), QStringLiteral("/b/y, z.jpg")}));
     EXPECT_EQ(TMapiControl::SlideshowSubject(QStringLiteral("/p/SlideShow/Holiday.QXV")),
               QStringLiteral("Slideshow Holiday"));
+}
+
+TEST_F(MailSending, SendSlideshowAttachesTheChosenSlideshow) {
+    StandIn(QStringLiteral("mail-standin"));
+    RegisterMailClient(QStringLiteral("tolvar-mail-standin.desktop"),
+                       FTemp.File(QStringLiteral("bin/mail-standin")));
+    const QString program = FTemp.File(QStringLiteral("program"));
+    SetProgramFolder(program);
+    FTemp.Write(QStringLiteral("program/SlideShow/Anniversary.QXV"), "show a");
+    FTemp.Write(QStringLiteral("program/SlideShow/Holiday.QXV"), "show b");
+    QString caption;
+    TModalHandler modal({[&](QDialog& d) {
+        caption = d.windowTitle();
+        auto* list = d.findChild<QListWidget*>();
+        list->setCurrentItem(list->findItems(QStringLiteral("Holiday.QXV"), Qt::MatchExactly)[0]);
+        TModalHandler::Click(d, "Send by mail...");
+    }});
+    TMailCommands::SendSlideshow(nullptr);
+    EXPECT_EQ(caption, QStringLiteral("Email slideshow"));
+    const QStringList received = Received();
+    ASSERT_EQ(received.size(), 1);
+    const QUrlQuery query(QUrl(received[0]).query(QUrl::FullyEncoded));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+              QStringLiteral("Slideshow Holiday"));
+    EXPECT_TRUE(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded)
+                    .contains(QStringLiteral("slydra")));
+    const QStringList attached =
+        query.allQueryItemValues(QStringLiteral("attach"), QUrl::FullyDecoded);
+    ASSERT_EQ(attached.size(), 1);
+    EXPECT_EQ(QFileInfo(attached[0]).fileName(), QStringLiteral("Holiday.QXV"));
+    QFile copy(attached[0]);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), QByteArray("show b"));
 }
 
 TEST_F(MailSending, OldAttachmentFoldersGoFreshOnesStay) {
