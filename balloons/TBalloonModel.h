@@ -85,6 +85,8 @@ public:
     // Base1 and Base2 all zero for bfNone (check BalloonFocus first).
     TTailTriangle TailTriangle(int h) const;
 
+    bool operator==(const TBalloonModel&) const = default;
+
 private:
     void UndoFocus(TBalloonFocus focus);
     void ApplyFocus(TBalloonFocus focus);

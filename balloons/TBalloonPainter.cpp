@@ -1,6 +1,7 @@
 #include "TBalloonPainter.h"
 
 #include "TBalloonShapes.h"
+#include "TCompositeScale.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -57,6 +58,16 @@ void TBalloonPainter::PrepareScreen(QPainter& painter, const TBalloonModel& m) {
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setPen(QPen(m.LineColor(), m.LineWidth(), Qt::SolidLine));
     if (FillInEffect(m))
+        painter.setBrush(m.BalloonColor());
+    else
+        painter.setBrush(Qt::NoBrush);
+}
+
+void TBalloonPainter::PrepareComposite(QPainter& painter, const TBalloonModel& m) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setPen(QPen(m.LineColor(), TCompositeScale::PenWidth(m.LineWidth()), Qt::SolidLine));
+    if (m.ColorSet())
         painter.setBrush(m.BalloonColor());
     else
         painter.setBrush(Qt::NoBrush);

@@ -21,6 +21,9 @@ public:
     // effect and the mouse is up, clear otherwise. Shapes are drawn without anti-aliasing so
     // that outlines are the exact pixels of the geometry; text is smoothed.
     static void PrepareScreen(QPainter& painter, const TBalloonModel& model);
+    // As the composite save sets them: pen at most 2 pixels wide, brush solid in BalloonColor
+    // when a fill is in effect.
+    static void PrepareComposite(QPainter& painter, const TBalloonModel& model);
 
     // The routine of the model's type.
     static void Paint(QPainter& painter, const QRect& r, const TBalloonModel& model,

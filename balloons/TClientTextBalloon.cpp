@@ -37,6 +37,30 @@ const TBalloonModel& TClientTextBalloon::Model() const {
     return FModel;
 }
 
+TObjectState TClientTextBalloon::State() const {
+    TObjectState state;
+    state.Model = Model();
+    // Passing flags are no part of an edit.
+    state.Model.SetMouseIsDown(false);
+    state.Model.SetPrinting(false);
+    state.Model.SetPaintLock(false);
+    state.BlackWhite = FBlackWhite;
+    return state;
+}
+
+void TClientTextBalloon::ApplyState(const TObjectState& state) {
+    TBalloonModel model = state.Model;
+    model.SetMouseIsDown(FModel.MouseIsDown());
+    model.SetPrinting(FModel.Printing());
+    model.SetPaintLock(FModel.PaintLock());
+    FModel = model;
+    FBlackWhite = state.BlackWhite;
+    if (geometry() != model.Bounds())
+        setGeometry(model.Bounds());
+    MarkLayoutDirty();
+    update();
+}
+
 void TClientTextBalloon::Changed() {
     SetModified(true);
     update();

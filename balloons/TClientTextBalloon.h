@@ -1,7 +1,9 @@
 #pragma once
 
 #include "TBalloonModel.h"
+#include "TCompositeObject.h"
 #include "TMemValue.h"
+#include "TObjectState.h"
 #include "composer/TPhotoObject.h"
 
 #include <QMenu>
@@ -18,7 +20,7 @@ class QTimer;
 //
 // Its look lives in a TBalloonModel; the properties below change the model and keep the
 // control's rectangle equal to the model's.
-class TClientTextBalloon : public QWidget, public TPhotoObject {
+class TClientTextBalloon : public QWidget, public TPhotoObject, public TCompositeObject {
     Q_OBJECT
 
 public:
@@ -41,6 +43,12 @@ public:
 
     // A number that stays the object's own for its whole life (its Sequence does not).
     int Id() const { return FId; }
+    // An object brought back by undo takes the number it had.
+    void SetId(int id) { FId = id; }
+
+    // What an edit can change, for undo; and back. The rectangle is set as given.
+    virtual TObjectState State() const;
+    virtual void ApplyState(const TObjectState& state);
 
     int LineWidth() const { return FModel.LineWidth(); }
     void SetLineWidth(int width);
@@ -108,6 +116,7 @@ public:
     bool TextRepaintPending() const;
     // Layouts of the text made so far (the cache keeps this low).
     int TextLayouts() const { return FTextCache.Layouts; }
+    const TMemValue& TextCacheValue() const { return FTextCache; }
 
     QWidget* Control() override { return this; }
 
@@ -137,7 +146,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    const int FId;
+    int FId;
     mutable TBalloonModel FModel;
     TMemValue FTextCache;
     bool FModified = true;

@@ -14,6 +14,10 @@ public:
     // A quarter turn exchanges the control's width and height.
     void SetRotateType(TRotateType rotate);
 
+    // A scaled copy drawn by the routine of its type, its text fitted anew for the scaled
+    // size; an uncoloured text object draws no guide box there.
+    void DrawComposite(QPainter& painter, const TCompositeFrame& frame) const override;
+
 protected:
     void PaintObject(QPainter& painter) override;
 };

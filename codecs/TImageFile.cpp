@@ -5,6 +5,7 @@
 #include "TBmpFile.h"
 #include "TJpegDecoder.h"
 #include "TJpegEncoder.h"
+#include "TPictureLimits.h"
 #include "TPngDecoder.h"
 
 #include <QFileInfo>
@@ -82,6 +83,21 @@ QSize TImageFile::ReadSize(const QString& path) {
         break;
     }
     RefuseKind(path, QStringLiteral("open"));
+}
+
+TImageFile::TLoaded TImageFile::LoadForSize(const QString& path,
+                                            const std::function<QSize(QSize)>& wanted) {
+    if (KindOf(path) != TKind::Jpeg) {
+        QImage image = Load(path);
+        const QSize size = image.size();
+        return {std::move(image), size};
+    }
+    const QByteArray data = CodecFiles::ReadAll(path);
+    TJpegDecoder decoder;
+    const QSize full = decoder.ReadSize(data, path);
+    TPictureLimits::Check(full.width(), full.height(), path);
+    TJpegDecoder::TThumbnail scaled = decoder.DecodeAtLeast(data, path, wanted(full));
+    return {std::move(scaled.Image), scaled.FullSize};
 }
 
 void TImageFile::Save(const QImage& image, const QString& path, int jpegQuality) {

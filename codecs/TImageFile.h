@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <functional>
 
 // Loading and saving "by extension": .jpg/.jpeg as JPEG, .png as PNG, .bmp as Windows bitmap
 // (case does not matter). Anything else is refused with a clear error.
@@ -15,6 +16,15 @@ public:
     static QImage Load(const QString& path);
     // Same, but PNG transparency is kept (QImage::Format_ARGB32) where the file has it.
     static QImage LoadWithAlpha(const QString& path);
+    // A picture for use at a size that depends on its own: wanted(stored size) is the size the
+    // caller needs, and a JPEG is decoded at the smallest n/8 of its size that still gives
+    // that much (the caller scales the rest). Other kinds load whole. 24-bit. Throws
+    // EImageError.
+    struct TLoaded {
+        QImage Image;
+        QSize FullSize; // as stored
+    };
+    static TLoaded LoadForSize(const QString& path, const std::function<QSize(QSize)>& wanted);
     // For showing only: a JPEG decoded at the smallest IDCT scale that still covers atLeast
     // (QImage::Format_RGB32); other kinds as Load. Throws EImageError.
     static QImage LoadAtLeast(const QString& path, QSize atLeast);

@@ -216,6 +216,55 @@ void MakeBlackWhite(const QImage& source, const TColorParams& params, QImage& ta
     });
 }
 
+void FloodFillToBorder(QImage& bitmap, QPoint start, QRgb fill, QRgb border) {
+    if (bitmap.isNull() || !bitmap.rect().contains(start))
+        return;
+    MakeBgr24(bitmap);
+    const int w = bitmap.width();
+    const int h = bitmap.height();
+    const std::vector<uchar*> rows = RowPointers(bitmap);
+    const auto isBorder = [&](int x, int y) {
+        const uchar* p = rows[size_t(y)] + static_cast<qsizetype>(x) * BytesPerPixel;
+        return p[2] == qRed(border) && p[1] == qGreen(border) && p[0] == qBlue(border);
+    };
+    if (isBorder(start.x(), start.y()))
+        return;
+    // Visited marks: the fill colour may equal a colour already there.
+    std::vector<bool> done(size_t(w) * size_t(h), false);
+    const uchar fillPixel[3] = {uchar(qBlue(fill)), uchar(qGreen(fill)), uchar(qRed(fill))};
+    std::vector<QPoint> pending{start};
+    while (!pending.empty()) {
+        const QPoint seed = pending.back();
+        pending.pop_back();
+        const int y = seed.y();
+        if (done[size_t(y) * size_t(w) + size_t(seed.x())] || isBorder(seed.x(), y))
+            continue;
+        // The run of the row through the seed, then the rows above and below it.
+        int left = seed.x();
+        while (left > 0 && !isBorder(left - 1, y) && !done[size_t(y) * size_t(w) + size_t(left - 1)])
+            --left;
+        int right = seed.x();
+        while (right + 1 < w && !isBorder(right + 1, y) &&
+               !done[size_t(y) * size_t(w) + size_t(right + 1)])
+            ++right;
+        for (int x = left; x <= right; ++x) {
+            done[size_t(y) * size_t(w) + size_t(x)] = true;
+            CopyPixel(rows[size_t(y)] + static_cast<qsizetype>(x) * BytesPerPixel, fillPixel);
+        }
+        for (const int ny : {y - 1, y + 1}) {
+            if (ny < 0 || ny >= h)
+                continue;
+            bool inRun = false;
+            for (int x = left; x <= right; ++x) {
+                const bool open = !done[size_t(ny) * size_t(w) + size_t(x)] && !isBorder(x, ny);
+                if (open && !inRun)
+                    pending.emplace_back(x, ny);
+                inRun = open;
+            }
+        }
+    }
+}
+
 void StretchDrawBitmap(QPainter& painter, const QRect& rect, const QImage& bitmap) {
     if (bitmap.isNull())
         return;

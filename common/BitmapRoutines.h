@@ -26,5 +26,10 @@ bool ReplaceColorWithTransparent(const QImage& source, const TColorParams& param
 // All of red, green and blue above the threshold: white; otherwise black.
 void MakeBlackWhite(const QImage& source, const TColorParams& params, QImage& target);
 
+// A border flood fill: every pixel connected to start (left, right, up, down) that is not of
+// the border colour takes the fill colour. Nothing happens when start lies off the picture or
+// has the border colour itself.
+void FloodFillToBorder(QImage& bitmap, QPoint start, QRgb fill, QRgb border);
+
 // Draws the bitmap as 24 bits, stretched to the rectangle.
 void StretchDrawBitmap(QPainter& painter, const QRect& rect, const QImage& bitmap);

@@ -1,12 +1,21 @@
 #include "TFImageEditor.h"
 
 #include "THICSelectWindow.h"
+#include "TPlainPreview.h"
+#include "TSaveFotoDialog.h"
 #include "balloons/TClientTextBalloon.h"
+#include "codecs/TImageFile.h"
+#include "common/ModalRunner.h"
 #include "common/PathRoutines.h"
+#include "common/TSettings.h"
 #include "imagecard/TImageCard.h"
 
+#include <QFileInfo>
+
 TFImageEditor::TFImageEditor(QWidget* parent)
-    : TFPhotoWindow(parent) {}
+    : TFPhotoWindow(parent) {
+    FImageCard->SetDrawInStackingOrder(true);
+}
 
 void TFImageEditor::OpenPhoto(const QString& path) {
     SetCaptionFromFile(path);
@@ -49,4 +58,56 @@ void TFImageEditor::SelectAfterDelete() {
         SelectFrame()->HideHandles();
     if (ObjectCount() > 0)
         SelectObject(dynamic_cast<TClientTextBalloon*>(Object(ObjectCount() - 1)));
+}
+
+QString TFImageEditor::SaveExtension() const {
+    const QString loaded = FImageCard->Filename().isEmpty() ? FFileName : FImageCard->Filename();
+    const QString suffix = QFileInfo(loaded).suffix();
+    // No PNG writer: the composition of a PNG photo is kept as a JPEG of the same name.
+    if (suffix.isEmpty() || TImageFile::KindOf(loaded) == TImageFile::TKind::Png)
+        return QStringLiteral(".jpg");
+    return QLatin1Char('.') + suffix;
+}
+
+namespace {
+void ShowPhoto(QWidget* parent, const QString& path) {
+    TPlainPreview preview(parent);
+    try {
+        preview.SetPicture(TImageFile::Load(path), PathName(path));
+    } catch (const std::exception&) {
+        return;
+    }
+    RunModal(preview);
+}
+} // namespace
+
+bool TFImageEditor::SavePhoto(bool askName) {
+    QString target;
+    if (FFileName.isEmpty() || askName) {
+        TSaveFotoDialog dialog(this);
+        dialog.SetAlbumFolder(TSettings().Album().isEmpty() ? TSettings().DefaultAlbum()
+                                                            : TSettings().Album());
+        dialog.SetForcedExtension(SaveExtension());
+        dialog.SetInitialName(NameWithoutExtension(FFileName));
+        dialog.SetPhotoViewer([this](const QString& path) { ShowPhoto(this, path); });
+        if (!dialog.Execute()) {
+            SetCaptionFromFile(FFileName);
+            return false;
+        }
+        target = dialog.FileName();
+    } else {
+        target = FFileName;
+        target.remove(QLatin1Char('"'));
+    }
+    BeginRender();
+    target = ChangeFileExt(target, SaveExtension());
+    const bool written = WriteComposite(target);
+    EndRender();
+    if (written) {
+        FFileName = target;
+        SetModified(false);
+    }
+    FImageCard->update();
+    SetCaptionFromFile(FFileName);
+    return written;
 }

@@ -17,6 +17,12 @@ public:
     // Loads the pending photo; does nothing when none is pending.
     void ActivationStep();
 
+    // Save: to FileName, or (asked, or without a name) into an album through the save-photo
+    // dialog, with the loaded photo's extension (a PNG photo is saved as JPEG).
+    bool SavePhoto(bool askName) override;
+    // The extension a save gives the photo: the loaded file's own, ".jpg" for PNG.
+    QString SaveExtension() const;
+
 protected:
     void showEvent(QShowEvent* event) override;
     QString QuestionName() const override;

@@ -2,7 +2,13 @@
 
 #include "TFontChoiceDialog.h"
 #include "THICSelectWindow.h"
+#include "TImageOptions.h"
+#include "TObjectStateCommand.h"
+#include "TRotateDialog.h"
+#include "TTransparentDialog.h"
+#include "balloons/TImageBaloon.h"
 #include "balloons/TTextBaloon.h"
+#include "common/TMessageDialog.h"
 #include "common/CommonForms.h"
 #include "common/ModalRunner.h"
 #include "common/TFormPosition.h"
@@ -116,6 +122,11 @@ bool TOptionsDialog::GlobalVisible() {
     return GlobalInstance() && GlobalInstance()->isVisible();
 }
 
+void TOptionsDialog::ReloadGlobal(TClientTextBalloon* object) {
+    if (TOptionsDialog* dialog = GlobalInstance(); dialog && object && dialog->FObject == object)
+        dialog->Load(object);
+}
+
 QWidget* TOptionsDialog::CreateTextPage() {
     auto* page = new QWidget;
     auto* group = new QGroupBox(QStringLiteral("Text"), page);
@@ -211,6 +222,9 @@ QWidget* TOptionsDialog::CreateOptionsPage() {
     connect(btnLine, &QPushButton::clicked, this, &TOptionsDialog::btnLineClick);
     connect(cbBorder, &QCheckBox::clicked, this, &TOptionsDialog::cbBorderClick);
     connect(cbTransparent, &QCheckBox::toggled, this, &TOptionsDialog::cbTransparentClick);
+    connect(btnScale, &QPushButton::clicked, this, &TOptionsDialog::btnScaleClick);
+    connect(btnRotate, &QPushButton::clicked, this, &TOptionsDialog::btnRotateClick);
+    connect(btnTransp, &QPushButton::clicked, this, &TOptionsDialog::btnTranspClick);
     return page;
 }
 
@@ -226,10 +240,9 @@ void TOptionsDialog::SetControlsEnabled(const TOptionsRules::TControls& c) {
     btnColor->setEnabled(c.Color);
     btnLine->setEnabled(c.Line);
     cbBorder->setEnabled(c.Border);
-    // The scale, rotate and transparency dialogs are not in this build yet.
-    btnScale->setEnabled(false);
-    btnRotate->setEnabled(false);
-    btnTransp->setEnabled(false);
+    btnScale->setEnabled(c.Scale);
+    btnRotate->setEnabled(c.Rotate);
+    btnTransp->setEnabled(c.Transp);
     cbTransparent->setEnabled(c.Transparent);
     for (int focus = 0; focus < 9; ++focus)
         btnDirections[focus]->setEnabled(c.Directions[focus]);
@@ -257,10 +270,12 @@ void TOptionsDialog::Load(TClientTextBalloon* object) {
 }
 
 void TOptionsDialog::ShowObject(TClientTextBalloon* object, THICSelectWindow* frame,
-                                TImageCard* card, TDeleteEvent onDelete, bool focusMemo) {
+                                TImageCard* card, TDeleteEvent onDelete, bool focusMemo,
+                                TEditHooks hooks) {
     FFrame = frame;
     FCard = card;
     FOnDelete = std::move(onDelete);
+    FHooks = std::move(hooks);
     Load(object);
     // Always on top: showing is enough.
     show();
@@ -271,9 +286,22 @@ void TOptionsDialog::ShowObject(TClientTextBalloon* object, THICSelectWindow* fr
     }
 }
 
+void TOptionsDialog::Edited(const QString& text, int merge) {
+    if (FObject && FHooks.Edited)
+        FHooks.Edited(FObject, text, merge);
+}
+
+void TOptionsDialog::Reattach() {
+    // The control may have changed its size.
+    if (FFrame && FObject)
+        FFrame->Attach(FObject);
+}
+
 void TOptionsDialog::memoChange() {
-    if (!FLoading && FObject)
-        FObject->SetText(memo->toPlainText());
+    if (FLoading || !FObject)
+        return;
+    FObject->SetText(memo->toPlainText());
+    Edited(QStringLiteral("Typing"), TObjectStateCommand::mgTyping);
 }
 
 bool TOptionsDialog::DeleteKey() {
@@ -303,8 +331,8 @@ void TOptionsDialog::DirectionClick(int focus) {
         return;
     FObject->SetBalloonFocus(static_cast<TBalloonFocus>(focus));
     // The control grew or shrank around the new tail.
-    if (FFrame)
-        FFrame->Attach(FObject);
+    Reattach();
+    Edited(QStringLiteral("Direction"));
 }
 
 void TOptionsDialog::btnFontClick() {
@@ -318,6 +346,7 @@ void TOptionsDialog::btnFontClick() {
         return;
     FObject->SetFont(dialog.BalloonFont());
     FObject->update();
+    Edited(QStringLiteral("Font"));
 }
 
 void TOptionsDialog::btnColorClick() {
@@ -328,16 +357,21 @@ void TOptionsDialog::btnColorClick() {
         return;
     FObject->SetBalloonColor(color);
     FObject->SetTransparent(false);
-    const QSignalBlocker block(cbTransparent);
-    cbTransparent->setChecked(false);
+    {
+        const QSignalBlocker block(cbTransparent);
+        cbTransparent->setChecked(false);
+    }
+    Edited(QStringLiteral("Color"));
 }
 
 void TOptionsDialog::btnLineClick() {
     if (!FObject)
         return;
     const QColor color = AskColor(this, FObject->LineColor());
-    if (color.isValid() && FObject)
-        FObject->SetLineColor(color);
+    if (!color.isValid() || !FObject)
+        return;
+    FObject->SetLineColor(color);
+    Edited(QStringLiteral("Line color"));
 }
 
 void TOptionsDialog::cbBorderClick() {
@@ -345,16 +379,22 @@ void TOptionsDialog::cbBorderClick() {
         return;
     FObject->SetBorderVisible(cbBorder->isChecked());
     FObject->update();
+    Reattach();
+    Edited(QStringLiteral("Border"));
 }
 
 void TOptionsDialog::cbTransparentClick() {
-    if (!FLoading && FObject)
-        FObject->SetTransparent(cbTransparent->isChecked());
+    if (FLoading || !FObject)
+        return;
+    FObject->SetTransparent(cbTransparent->isChecked());
+    Edited(QStringLiteral("Transparency"));
 }
 
 void TOptionsDialog::tbShapeChange(int value) {
-    if (!FLoading && FObject)
-        FObject->SetCornerDegree(value);
+    if (FLoading || !FObject)
+        return;
+    FObject->SetCornerDegree(value);
+    Edited(QStringLiteral("Shape"), TObjectStateCommand::mgShape);
 }
 
 void TOptionsDialog::EditText() {
@@ -397,4 +437,114 @@ void TOptionsDialog::ToggleTransparent() {
         cbTransparent->setChecked(transparent);
     }
     FObject->SetTransparent(transparent);
+    Edited(QStringLiteral("Transparency"));
 }
+
+void TOptionsDialog::RotateAndSwap() {
+    Pages->setCurrentIndex(2);
+    btnRotate->click();
+}
+
+void TOptionsDialog::Scale() {
+    Pages->setCurrentIndex(2);
+    btnScale->click();
+}
+
+void TOptionsDialog::PictureTransparency() {
+    Pages->setCurrentIndex(2);
+    btnTransp->click();
+}
+
+void TOptionsDialog::btnScaleClick() {
+    auto* picture = qobject_cast<TImageBaloon*>(FObject.data());
+    if (!picture)
+        return;
+    TImageOptions dialog(this);
+    dialog.SetSize(picture->width(), picture->height());
+    if (!dialog.Execute() || !FObject)
+        return;
+    if (dialog.ChangeSize()) {
+        picture->resize(dialog.ResultWidth(), dialog.ResultHeight());
+    } else {
+        const QSize own = picture->CurrentPicture().size();
+        const QRect shown = FCard ? FCard->DisplayRect() : QRect();
+        const QSize full = FCard ? FCard->FullPicture().size() : QSize();
+        if (dialog.OriginalSizeChecked() && !own.isEmpty() && !shown.isEmpty() &&
+            !full.isEmpty()) {
+            if (own.width() <= full.width() && own.height() <= full.height()) {
+                // The picture at its own resolution relative to the photo.
+                const double scale = double(shown.width()) / full.width();
+                picture->resize(int(own.width() * scale), int(own.height() * scale));
+            } else {
+                TMessageDialog::ShowError(QStringLiteral(
+                    "The original size is too large and will be adjusted to edited photosize"));
+                const double pw = own.width();
+                const double ph = own.height();
+                if (own.width() > own.height())
+                    picture->resize(shown.width(), int(ph / pw * shown.width()));
+                else
+                    picture->resize(int(pw / ph * shown.height()), shown.height());
+            }
+        }
+        if (dialog.ScaleChecked())
+            picture->FitToPictureAspect();
+    }
+    Reattach();
+    Edited(QStringLiteral("Scale"));
+}
+
+void TOptionsDialog::btnRotateClick() {
+    if (!FObject)
+        return;
+    auto* balloon = qobject_cast<TTextBaloon*>(FObject.data());
+    auto* picture = qobject_cast<TImageBaloon*>(FObject.data());
+    TRotateDialog dialog(this);
+    if (balloon)
+        dialog.SetSwapAllowed(false);
+    if (!dialog.Execute() || !FObject)
+        return;
+    const int code = dialog.ResultCode();
+    if (balloon && balloon->BalloonType() == btText && code >= 3) {
+        // The turns in clockwise order; the angle moves that many steps along.
+        const TRotateType cycle[4] = {rtNone, rt270, rt180, rt90};
+        int at = 0;
+        while (at < 3 && cycle[at] != balloon->RotateType())
+            ++at;
+        balloon->SetRotateType(cycle[(at + code - 2) % 4]);
+        Edited(QStringLiteral("Rotate"));
+    } else if (picture) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (FHooks.TurnPicture) {
+            FHooks.TurnPicture(picture, code);
+        } else if (code <= 2) {
+            picture->Flip(code == 1 ? QLatin1Char('H') : QLatin1Char('V'));
+        } else {
+            for (int turn = 0; turn < code - 2; ++turn)
+                picture->RotateQuarter();
+        }
+        QApplication::restoreOverrideCursor();
+    }
+    if (FObject)
+        FObject->update();
+    Reattach();
+}
+
+void TOptionsDialog::btnTranspClick() {
+    auto* picture = qobject_cast<TImageBaloon*>(FObject.data());
+    if (!picture)
+        return;
+    TTransparentDialog dialog(this);
+    dialog.SetPicture(picture->SourceBitmap());
+    dialog.SetTolerance(picture->KeyTolerance());
+    dialog.SetPoint(QPoint(picture->KeyX(), picture->KeyY()));
+    if (!dialog.Execute() || !FObject)
+        return;
+    picture->SetKey(dialog.Tolerance(), dialog.Point().x(), dialog.Point().y());
+    picture->SetTransparent(dialog.Checked());
+    {
+        const QSignalBlocker block(cbTransparent);
+        cbTransparent->setChecked(picture->Transparent());
+    }
+    Edited(QStringLiteral("Transparency"));
+}
+

@@ -17,6 +17,7 @@ class QPushButton;
 class QSlider;
 class QTabWidget;
 class QToolButton;
+class TImageBaloon;
 
 // "Object properties": the one tool window that shows and edits the selected object of the
 // active photo window: text, font, tail direction, corner rounding, colours and transparency.
@@ -27,6 +28,14 @@ class TOptionsDialog : public QWidget {
 
 public:
     using TDeleteEvent = std::function<void()>;
+    // How the photo window hears of the dialog's edits, to record them for undo.
+    struct TEditHooks {
+        // After the object changed: a name for the step and its merge kind.
+        std::function<void(TClientTextBalloon* object, const QString& text, int merge)> Edited;
+        // Turns or flips a picture object (codes of the rotate dialog); without it the
+        // dialog turns the picture itself.
+        std::function<void(TImageBaloon* picture, int code)> TurnPicture;
+    };
 
     explicit TOptionsDialog(QWidget* parent = nullptr);
     ~TOptionsDialog() override;
@@ -37,11 +46,13 @@ public:
     // Hides the program's instance if there is one.
     static void HideGlobal();
     static bool GlobalVisible();
+    // Loads the object again when the program's instance shows it (undo changed it).
+    static void ReloadGlobal(TClientTextBalloon* object);
 
     // Loads the object (none disables everything) with the frame, card and delete callback of
     // its photo window, and shows the dialog; focusMemo puts the keyboard into the memo.
     void ShowObject(TClientTextBalloon* object, THICSelectWindow* frame, TImageCard* card,
-                    TDeleteEvent onDelete, bool focusMemo = true);
+                    TDeleteEvent onDelete, bool focusMemo = true, TEditHooks hooks = {});
     TClientTextBalloon* Object() const { return FObject; }
 
     // What the balloon popup menu opens.
@@ -50,6 +61,10 @@ public:
     void ChooseColor();       // "Color..."
     void ChooseLineColor();   // "Linecolor..."
     void ToggleTransparent(); // "Transparent"
+    // What the picture popup menu opens.
+    void RotateAndSwap();       // "Rotate and swap...": the Rotate button
+    void Scale();               // "Scale...": the Scale button
+    void PictureTransparency(); // "Transparent" of a picture: the "Transp..." button
 
     QTabWidget* Pages;
     QPlainTextEdit* memo;
@@ -86,10 +101,16 @@ private:
     void cbBorderClick();
     void cbTransparentClick();
     void tbShapeChange(int value);
+    void btnScaleClick();
+    void btnRotateClick();
+    void btnTranspClick();
+    void Edited(const QString& text, int merge = 0);
+    void Reattach();
 
     QPointer<TClientTextBalloon> FObject;
     QPointer<THICSelectWindow> FFrame;
     QPointer<TImageCard> FCard;
     TDeleteEvent FOnDelete;
+    TEditHooks FHooks;
     bool FLoading = false;
 };

@@ -1,4 +1,5 @@
-// Any bytes through the full decode and the thumbnail decode: refusing is fine, crashing,
+// Any bytes through the full decode, the thumbnail decode and the reduced decode that
+// inserting a picture uses: refusing is fine, crashing,
 // hanging, reading out of bounds or ending the process is not.
 #include "codecs/EImageError.h"
 #include "codecs/TJpegDecoder.h"
@@ -21,6 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const TJpegDecoder::TThumbnail thumb =
             decoder.DecodeEighth(bytes, QStringLiteral("fuzz"), TJpegDecoder::TOutput::Rgb32);
         if (thumb.Image.isNull() || thumb.FullSize.isEmpty())
+            __builtin_trap();
+    } catch (const EImageError&) {
+    }
+    try {
+        const TJpegDecoder::TThumbnail reduced =
+            decoder.DecodeAtLeast(bytes, QStringLiteral("fuzz"), QSize(40, 30));
+        if (reduced.Image.isNull() || reduced.FullSize.isEmpty())
             __builtin_trap();
     } catch (const EImageError&) {
     }

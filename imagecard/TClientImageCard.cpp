@@ -7,8 +7,14 @@
 #include "TPictureControl.h"
 #include "TThumbnailQueue.h"
 
+#include "TCompositeRenderer.h"
+
 #include "codecs/EImageError.h"
 #include "codecs/TImageFile.h"
+#include "common/PhotoInfo.h"
+#include "common/TInputBlocker.h"
+#include "common/TMessageDialog.h"
+#include "common/TProgressDialog.h"
 #include "platform/TDisplay.h"
 
 #include <QApplication>
@@ -282,25 +288,35 @@ void TClientImageCard::Load() {
 
 void TClientImageCard::LoadEditing() {
     FThumbnailSerial = 0;
-    const QSize panel = FInnerPanel->size();
-    QImage full;
-    QSize display;
     if (FVariant == TVariant::Player) {
         // The player never edits: a photo is decoded little larger than it is shown.
-        display = TCardFitting::ScreenDisplaySize(TImageFile::ReadSize(FFilename), panel);
-        full = TImageFile::LoadAtLeast(FFilename, display);
-    } else {
-        full = TImageFile::Load(FFilename);
-        display = TCardFitting::ScreenDisplaySize(full.size(), FScreenSize);
+        CreateInnerControls();
+        const QSize display = TCardFitting::ScreenDisplaySize(TImageFile::ReadSize(FFilename),
+                                                              FInnerPanel->size());
+        FPicture.SetFull(TImageFile::LoadAtLeast(FFilename, display));
+        ShowFullPicture(display);
+        return;
     }
-    FFullPicture = std::move(full);
+    FPicture.SetFull(TImageFile::Load(FFilename));
+    ShowFullPicture();
+}
+
+void TClientImageCard::ShowFullPicture(QSize display) {
+    const QImage& full = FPicture.Full();
+    if (full.isNull())
+        return;
+    CreateInnerControls();
+    const QSize panel = FInnerPanel->size();
+    if (!display.isValid()) {
+        const QSize bound = FVariant == TVariant::Player ? panel : FScreenSize;
+        display = TCardFitting::ScreenDisplaySize(full.size(), bound);
+    }
     if (FVariant == TVariant::Player || !FDisplayImage ||
         FDisplayImage->Picture().size() != display)
         ReplaceDisplayImage();
-    QImage shown =
-        FFullPicture.size() == display
-            ? FFullPicture
-            : FFullPicture.scaled(display, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage shown = full.size() == display
+                       ? full
+                       : full.scaled(display, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     FDisplayImage->setGeometry(panel.width() / 2 - display.width() / 2,
                                panel.height() / 2 - display.height() / 2, display.width(),
                                display.height());
@@ -334,7 +350,7 @@ void TClientImageCard::ApplyThumbnail(const TThumbnailResult& result) {
         EnterErrorState(result.Status == TThumbnailResult::TStatus::TooLarge);
     } else {
         FErrorState = false;
-        FFullPicture = QImage(); // thumbnail mode keeps no full picture
+        FPicture.SetFull(QImage()); // thumbnail mode keeps no full picture
         if (result.HighQuality && FVariant != TVariant::Player)
             SetHighQuality(true);
         if (!FDisplayImage)
@@ -427,11 +443,11 @@ void TClientImageCard::NewCanvas(int width, int height) {
             QStringLiteral("Canvas size %1 x %2 is not allowed").arg(width).arg(height));
     QImage full(width, height, QImage::Format_BGR888);
     full.fill(Qt::white);
-    FFullPicture = std::move(full);
+    FPicture.SetFull(full);
     FErrorState = false;
     FInnerPanel->setGeometry(0, 0, this->width(), this->height());
     ReplaceDisplayImage();
-    const QSize display = TCardFitting::ScreenDisplaySize(FFullPicture.size(), FScreenSize);
+    const QSize display = TCardFitting::ScreenDisplaySize(FPicture.Full().size(), FScreenSize);
     const QSize panel = FInnerPanel->size();
     FDisplayImage->setGeometry(panel.width() / 2 - display.width() / 2,
                                panel.height() / 2 - display.height() / 2, display.width(),
@@ -571,4 +587,88 @@ void TClientImageCard::CardClick() {
 
 void TClientImageCard::CardDoubleClick() {
     emit DoubleClicked();
+}
+
+void TClientImageCard::Message(const QString& text) {
+    if (FMessageSink)
+        FMessageSink(text);
+    else
+        TMessageDialog::ShowInformation(text, TMessageDialog::mkInformation);
+}
+
+std::vector<const TCompositeObject*> TClientImageCard::CompositeObjects() const {
+    std::vector<const TCompositeObject*> objects;
+    if (FInnerPanel)
+        for (const QObject* child : FInnerPanel->children()) {
+            const auto* widget = qobject_cast<const QWidget*>(child);
+            const auto* object = dynamic_cast<const TCompositeObject*>(child);
+            if (widget && object && !widget->isHidden())
+                objects.push_back(object);
+        }
+    return TCompositeRenderer::DrawOrder(std::move(objects), FDrawInStackingOrder);
+}
+
+QImage TClientImageCard::RenderComposite() const {
+    return TCompositeRenderer::Render(FPicture.Full(), FPicture.BlackWhite(), FPicture.Threshold(),
+                                      DisplayRect(), CompositeObjects());
+}
+
+bool TClientImageCard::SaveComposite(const QString& target) {
+    if (TCompositeRenderer::TooLarge(FPicture.Full().size())) {
+        Message(QString::fromLatin1(TCompositeRenderer::TooLargeText));
+        return false;
+    }
+    TWaitCursor wait(true);
+    const std::vector<const TCompositeObject*> objects = CompositeObjects();
+    std::unique_ptr<TProgressDialog> progress;
+    if (FShowSaveProgress) {
+        progress = std::make_unique<TProgressDialog>(window());
+        progress->SetText(QStringLiteral("Saving photo. Please wait..."));
+        progress->SetMax(static_cast<int>(objects.size()));
+        progress->Start();
+    }
+    // The progress dialog lets events run: nothing may change or close the photo meanwhile.
+    const TInputBlocker blocker;
+    const QImage output = TCompositeRenderer::Render(
+        FPicture.Full(), FPicture.BlackWhite(), FPicture.Threshold(), DisplayRect(), objects,
+        [&progress] {
+            if (progress)
+                progress->Step();
+        });
+    TCompositeRenderer::Write(output, target);
+    WritePhotoInfo(target, FPhotoInfo);
+    return true;
+}
+
+void TClientImageCard::RotatePhoto(int degrees) {
+    FPicture.Rotate(degrees);
+    ShowFullPicture();
+}
+
+void TClientImageCard::MirrorPhoto(QChar direction) {
+    FPicture.Mirror(direction);
+    ShowFullPicture();
+}
+
+void TClientImageCard::ResizeImage(int width, int height) {
+    if (!FPicture.Resize(QSize(width, height)))
+        throw EImageError(
+            QStringLiteral("Photo size %1 x %2 is not allowed").arg(width).arg(height));
+    ShowFullPicture();
+    DoSendToBack();
+}
+
+void TClientImageCard::FillBackground(const QColor& colour) {
+    FPicture.FillBackground(colour);
+    ShowFullPicture();
+}
+
+void TClientImageCard::SetBlackWhite(bool blackWhite) {
+    FPicture.SetBlackWhite(blackWhite);
+    ShowFullPicture();
+}
+
+void TClientImageCard::RestorePicture(const TCardPicture::TSnapshot& snapshot) {
+    FPicture.Restore(snapshot);
+    ShowFullPicture();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "TCardPicture.h"
 #include "TCardTransitions.h"
+#include "balloons/TCompositeObject.h"
 #include "TSelectableCard.h"
 #include "TThumbnailQueue.h"
 #include "TThumbnailResult.h"
@@ -12,6 +14,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class TCardSelection;
 class TPaintControl;
@@ -108,9 +111,9 @@ public:
 
     // Geometry of the displayed picture inside the inner panel; empty without one.
     QRect DisplayRect() const;
-    const QImage& FullPicture() const { return FFullPicture; }
-    int FullPictureWidth() const { return FFullPicture.width(); }
-    int FullPictureHeight() const { return FFullPicture.height(); }
+    const QImage& FullPicture() const { return FPicture.Full(); }
+    int FullPictureWidth() const { return FPicture.Full().width(); }
+    int FullPictureHeight() const { return FPicture.Full().height(); }
     QImage DisplayedPicture() const;
     // The size the fitting works with (the displayed picture's own size).
     QSize PictureSize() const { return FPictureSize; }
@@ -132,6 +135,43 @@ public:
     // The pause and colour choice of the transitions; tests replace them.
     TCardTransitions& Transitions() { return FTransitions; }
     const QImage& TransitionPicture() const { return FTransitions.Picture(); }
+
+    // Editing and saving (the photo windows' card). Each operation works on the full picture
+    // and shows the result; none touches the objects on the card.
+    bool ShowSaveProgress() const { return FShowSaveProgress; }
+    void SetShowSaveProgress(bool show) { FShowSaveProgress = show; }
+    bool DrawInStackingOrder() const { return FDrawInStackingOrder; }
+    void SetDrawInStackingOrder(bool stackingOrder) { FDrawInStackingOrder = stackingOrder; }
+    bool BlackWhite() const { return FPicture.BlackWhite(); }
+    int BlackWhiteThreshold() const { return FPicture.Threshold(); }
+    void SetBlackWhiteThreshold(int threshold) { FPicture.SetThreshold(threshold); }
+    // The colour photo the black-and-white dialog previews (made on first use).
+    const QImage& BackupBitmap() { return FPicture.BackupBitmap(); }
+    QColor BackgroundColor() const { return FPicture.BackgroundColor(); }
+    // The photo with every object on the card drawn into it at the photo's resolution, written
+    // to target: JPEG at quality 100 for a ".jpg" name, a bitmap for any other, through a
+    // temporary file that replaces the target only when complete; then the photo's
+    // description goes into the folder's photo-info file. False, with a message and nothing
+    // written, for a photo larger than 640 x 640. Throws EImageError (nothing replaced) or
+    // EIniFileException (the photo is written) when a file cannot be written.
+    bool SaveComposite(const QString& target);
+    // What SaveComposite writes, without writing it.
+    QImage RenderComposite() const;
+    // The objects the composite save draws, in the order it draws them.
+    std::vector<const TCompositeObject*> CompositeObjects() const;
+    void RotatePhoto(int degrees);   // 90, 180 or 270 clockwise
+    void MirrorPhoto(QChar direction); // 'H' left-right, 'V' upside down
+    // Resampled to width x height; the file name stays.
+    void ResizeImage(int width, int height);
+    // Fills the background of a new photo from (1, 1) up to pure black.
+    void FillBackground(const QColor& colour);
+    void SetBlackWhite(bool blackWhite);
+    // The picture and its editing state, for undo (pictures are shared, not copied).
+    TCardPicture::TSnapshot PictureSnapshot() const { return FPicture.Snapshot(); }
+    void RestorePicture(const TCardPicture::TSnapshot& snapshot);
+    // Where the save refusal goes; a message box by default (kwinto-tool prints it).
+    using TMessageSink = std::function<void(const QString& text)>;
+    void SetMessageSink(TMessageSink sink) { FMessageSink = std::move(sink); }
 
     void DoSendToBack();
     void ResetBuffer() {}
@@ -187,6 +227,9 @@ private:
     void UpdateInnerHint();
     void UpdatePhotoFrame();
     void EnsureLoaded();
+    // Shows the full picture as the editing-mode copy (screen fit, centred), or at display.
+    void ShowFullPicture(QSize display = QSize());
+    void Message(const QString& text);
 
     TVariant FVariant;
     QString FFilename;
@@ -216,7 +259,10 @@ private:
     QString FLoadedName; // the file of the last load that got past the visibility check
     bool FPressed = false;
 
-    QImage FFullPicture;
+    TCardPicture FPicture;
+    bool FShowSaveProgress = true;
+    bool FDrawInStackingOrder = false;
+    TMessageSink FMessageSink;
     QSize FPictureSize;
     TPictureControl* FInnerPanel = nullptr;
     TPaintControl* FSelectionSurface = nullptr;

@@ -7,11 +7,13 @@
 #include "TMailCommands.h"
 #include "TMainActions.h"
 #include "TMnemonics.h"
+#include "TPhotoActions.h"
 #include "TPhotoOpener.h"
 #include "TReopenMenuItem.h"
 #include "TShowTipDialog.h"
 #include "TTabRules.h"
 #include "albums/TAlbumStore.h"
+#include "balloons/TImageBaloon.h"
 #include "balloons/TTextBaloon.h"
 #include "common/CommonForms.h"
 #include "common/ModalRunner.h"
@@ -39,6 +41,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoGroup>
+#include <QUndoStack>
 
 TFMain::TFMain(QWidget* parent)
     : QMainWindow(parent)
@@ -123,6 +127,29 @@ void TFMain::ConnectActions() {
     };
     for (const auto& [name, handler] : objectActions)
         connect(FActions->Action(QLatin1String(name)), &QAction::triggered, this, handler);
+    const std::pair<const char*, void (TPhotoActions::*)()> photoActions[] = {
+        {"actSave", &TPhotoActions::Save},
+        {"actSaveAs", &TPhotoActions::SaveAs},
+        {"actRotate", &TPhotoActions::Rotate},
+        {"actBlackWhite", &TPhotoActions::BlackWhite},
+        {"actBackGroundColor", &TPhotoActions::BackgroundColor},
+        {"actAddPicture", &TPhotoActions::AddPicture},
+        {"actImportPhotos", &TPhotoActions::ImportPhotos},
+        {"actPreviewPhoto", &TPhotoActions::Preview},
+    };
+    for (const auto& [name, handler] : photoActions)
+        connect(FActions->Action(QLatin1String(name)), &QAction::triggered, this,
+                [this, handler = handler] { (TPhotoActions(*this).*handler)(); });
+    const std::pair<QAction*, void (TPhotoActions::*)()> pictureEntries[] = {
+        {FActions->miPictureRotate, &TPhotoActions::PictureRotate},
+        {FActions->miPictureScale, &TPhotoActions::PictureScale},
+        {FActions->miPictureTransparent, &TPhotoActions::PictureTransparent},
+    };
+    for (const auto& [entry, handler] : pictureEntries)
+        connect(entry, &QAction::triggered, this,
+                [this, handler = handler] { (TPhotoActions(*this).*handler)(); });
+    // Undo and redo change the photo: the status and the enabled actions follow.
+    connect(FActions->UndoGroup, &QUndoGroup::indexChanged, this, &TFMain::UpdateActions);
     // The balloon popup's own entries open the object properties dialog.
     connect(FActions->miBalloonText, &QAction::triggered, this,
             [] { TOptionsDialog::Global().EditText(); });
@@ -218,6 +245,8 @@ bool TFMain::DoOpenPhoto(const QString& photoListText) {
 
 bool TFMain::DockPhotoWindow(TFPhotoWindow* window, const QString& path) {
     window->SetOnCaptionChange([this](TFPhotoWindow* changed) { FormCaptionChanged(changed); });
+    // A window that goes takes its history out of the group.
+    FActions->UndoGroup->addStack(window->UndoStack());
     return AddFormTab(window, path);
 }
 
@@ -316,6 +345,10 @@ void TFMain::ShowFormTab(QWidget* form) {
         tab->SetShown(true);
     }
     form->setVisible(true);
+    if (auto* photo = qobject_cast<TFPhotoWindow*>(form))
+        FActions->UndoGroup->setActiveStack(photo->UndoStack());
+    else
+        FActions->UndoGroup->setActiveStack(nullptr);
     TOptionsDialog::HideGlobal();
     PlaceCloseButton(tab);
     setWindowTitle(TTabRules::MainCaption(tab->Title()));
@@ -605,9 +638,13 @@ void TFMain::pmTextbaloonPopup() {
 void TFMain::UpdateActions() {
     TFPhotoWindow* photoWindow = ActivePhotoWindow();
     TClientTextBalloon* selected = photoWindow ? photoWindow->SelectedObject() : nullptr;
-    // The selected balloon's right button opens the balloon menu.
+    // The selected object's right button opens its menu.
     if (auto* balloon = qobject_cast<TTextBaloon*>(selected))
         balloon->SetPopupMenu(FActions->pmTextbaloon);
+    else if (auto* picture = qobject_cast<TImageBaloon*>(selected))
+        picture->SetPopupMenu(FActions->pmImagebaloon);
+    if (!photoWindow && FActions->UndoGroup->activeStack())
+        FActions->UndoGroup->setActiveStack(nullptr);
     TActionRules::TState state;
     state.Kind = ActiveFormKind();
     state.TabCount = TabCount();

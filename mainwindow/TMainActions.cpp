@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoGroup>
 #include <QWidget>
 
 namespace {
@@ -144,6 +145,17 @@ void TMainActions::CreateMenus(QMainWindow* owner) {
     miExit = mnuFile->addAction(QStringLiteral("Exit"));
 
     mnuEdit = bar->addMenu(QStringLiteral("Edit"));
+    // Undo and redo of the active photo; the caption names the step ("Undo Move").
+    UndoGroup = new QUndoGroup(this);
+    miUndo = UndoGroup->createUndoAction(this, QStringLiteral("&Undo"));
+    miUndo->setObjectName(QStringLiteral("miUndo"));
+    miUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    miRedo = UndoGroup->createRedoAction(this, QStringLiteral("&Redo"));
+    miRedo->setObjectName(QStringLiteral("miRedo"));
+    miRedo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    mnuEdit->addAction(miUndo);
+    mnuEdit->addAction(miRedo);
+    mnuEdit->addSeparator();
     AddActions(mnuEdit, EditEntries);
     mnuInsert = bar->addMenu(QStringLiteral("Insert"));
     AddActions(mnuInsert, InsertEntries);
@@ -335,6 +347,8 @@ void TMainActions::CreatePopupMenus(QMainWindow* owner) {
     pmImagebaloon = new QMenu(owner);
     pmImagebaloon->setObjectName(QStringLiteral("pmImagebaloon"));
     AddActions(pmImagebaloon, ObjectEntries);
-    for (const char* caption : {"Rotate and swap...", "Scale...", "Transparent"})
-        NonAction(pmImagebaloon, QLatin1String(caption));
+    // The main window connects these to the object properties dialog.
+    miPictureRotate = pmImagebaloon->addAction(QStringLiteral("Rotate and swap..."));
+    miPictureScale = pmImagebaloon->addAction(QStringLiteral("Scale..."));
+    miPictureTransparent = pmImagebaloon->addAction(QStringLiteral("Transparent"));
 }

@@ -14,6 +14,7 @@ class QMenu;
 class QMenuBar;
 class QToolBar;
 class QToolButton;
+class QUndoGroup;
 
 // The main window's action list with its menus, tool bars and popup menus, in their order.
 // Tool buttons are plain buttons that trigger their action: several carry a hint of their own
@@ -58,6 +59,13 @@ public:
     QAction* miBalloonLineColor;
     QAction* miBalloonTransparent;
     QMenu* pmImagebaloon;
+    QAction* miPictureRotate;
+    QAction* miPictureScale;
+    QAction* miPictureTransparent;
+    // The active photo window's undo history drives these two.
+    QUndoGroup* UndoGroup;
+    QAction* miUndo;
+    QAction* miRedo;
     QToolBar* tbMain;
     QToolBar* tbZeduda;
     QToolBar* tbBalloons;

@@ -16,6 +16,8 @@ void AlbumCommand(TToolContext& context, const QStringList& words);
 void PhonesCommand(TToolContext& context, const QStringList& words);
 void ThumbnailsCommand(TToolContext& context, const QStringList& words);
 void ContactsheetCommand(TToolContext& context, const QStringList& words);
+// Needs a QApplication (it builds the photo window's objects off screen).
+void ComposeCommand(TToolContext& context, const QStringList& words);
 
 // A field of an output line: tabs and line ends would split it, so control characters
 // show as "?".

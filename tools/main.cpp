@@ -5,15 +5,13 @@
 #include "codecs/TPictureLimits.h"
 #include "common/ProgramValues.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QTextStream>
-#include <algorithm>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -35,6 +33,8 @@ const char* const UsageText =
     "  contactsheet --out FILE.pdf|FILE.jpg [--per-page K] [--orientation "
     "best|landscape|portrait]\n"
     "               [--names] [--frames] [--stretch] [--scale] PHOTO...\n"
+    "  compose PHOTO --out FILE [--fill COLOUR] [--balloon TYPE,FOCUS,LEFT,TOP,WIDTH,HEIGHT,TEXT]...\n"
+    "          [--picture FILE,LEFT,TOP,WIDTH,HEIGHT[,transparent]]... [--layout]\n"
     "Output: one item per line, fields separated by a tab. Exit status: 0 done, 1 error,\n"
     "2 wrong usage.\n";
 
@@ -65,6 +65,23 @@ QString TakeProgramFolder(QStringList& words) {
     return absolute;
 }
 
+// Whether the command is compose, which builds widgets (off screen) and so needs a
+// QApplication; every other command runs on a QCoreApplication.
+bool NeedsWidgets(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray word(argv[i]);
+        if (word == "--program-folder") {
+            ++i;
+            continue;
+        }
+        if (word.startsWith("--program-folder="))
+            continue;
+        // Compose builds photo windows off screen; contact sheets draw text and pictures.
+        return word == "compose" || word == "contactsheet";
+    }
+    return false;
+}
+
 } // namespace
 
 QString ToolField(const QString& text) {
@@ -90,21 +107,24 @@ int main(int argc, char** argv) {
     // Past a file-size limit a write fails with "File too large" and is reported, instead of
     // the signal ending the tool half-way.
     std::signal(SIGXFSZ, SIG_IGN);
-    // Contact sheets draw text and pictures, which needs the GUI application (off screen).
     std::unique_ptr<QCoreApplication> app;
-    if (argc > 1 && std::find_if(argv + 1, argv + argc, [](const char* word) {
-                        return std::strcmp(word, "contactsheet") == 0;
-                    }) != argv + argc) {
+    if (NeedsWidgets(argc, argv)) {
+        // No window is ever shown: nothing may depend on a display.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
+        // The off-screen platform's chatter is no output of the tool's.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", qPrintable(text));
+        });
+        app = std::make_unique<QApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     TPictureLimits::InstallQtAllocationLimit();
     QTextStream out(stdout);
     QTextStream err(stderr);
-    QStringList words = QCoreApplication::arguments().mid(1);
+    QStringList words = app->arguments().mid(1);
     try {
         TToolContext context{TakeProgramFolder(words), out};
         SetProgramFolder(context.ProgramFolder);
@@ -120,6 +140,8 @@ int main(int argc, char** argv) {
             ThumbnailsCommand(context, rest);
         else if (group == u"contactsheet")
             ContactsheetCommand(context, rest);
+        else if (group == u"compose")
+            ComposeCommand(context, rest);
         else if (group == u"--help" || group == u"help") {
             out << UsageText;
             return 0;

@@ -441,6 +441,67 @@ TEST_F(KwintoToolTest, ThumbnailsComeInFolderOrderWhateverTheirDecodingTime) {
     EXPECT_EQ(got.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
 
+// --- compose ---------------------------------------------------------------------------
+
+namespace {
+bool Near(const QColor& seen, const QColor& wanted) {
+    return std::abs(seen.red() - wanted.red()) <= 16 &&
+           std::abs(seen.green() - wanted.green()) <= 16 &&
+           std::abs(seen.blue() - wanted.blue()) <= 16;
+}
+} // namespace
+
+TEST_F(KwintoToolTest, ComposeDrawsTheObjectsAtPhotoPixelsAndPrintsTheirLayout) {
+    const QString photo = Jpeg("photo.jpg", {320, 240}, QColor(128, 128, 128));
+    Jpeg("red.jpg", {40, 30}, QColor(220, 20, 20));
+    const TRun run =
+        Run({"compose", "photo.jpg", "--out", "out.jpg", "--balloon", "text,none,250,5,60,40,plain",
+             "--fill", "#0000ff", "--balloon", "talk,bottom,10,10,150,100,Hi, there", "--picture",
+             "red.jpg,200,150,80,60", "--layout"});
+    ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+    const QStringList lines = run.Lines();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], R"({"kind":"text","left":250,"top":5,"width":60,"height":40,"tail":null})");
+    EXPECT_TRUE(lines[1].startsWith(
+        R"({"kind":"talk","left":10,"top":10,"width":150,"height":100,"tail":[)"))
+        << lines[1].toStdString();
+    EXPECT_EQ(lines[2],
+              R"({"kind":"picture","left":200,"top":150,"width":80,"height":60,"tail":null})");
+    const QImage saved = TImageFile::Load(FTemp.File("out.jpg"));
+    ASSERT_EQ(saved.size(), QSize(320, 240));
+    // The filled talk balloon, the picture, bare photo; the text object has no fill.
+    EXPECT_TRUE(Near(saved.pixelColor(16, 50), QColor(0, 0, 255)))
+        << saved.pixelColor(16, 50).name().toStdString();
+    EXPECT_TRUE(Near(saved.pixelColor(240, 180), QColor(220, 20, 20)));
+    EXPECT_TRUE(Near(saved.pixelColor(300, 220), QColor(128, 128, 128)));
+    EXPECT_TRUE(Near(saved.pixelColor(255, 40), QColor(128, 128, 128)));
+    // The photo the objects were put on is untouched.
+    EXPECT_TRUE(Near(TImageFile::Load(photo).pixelColor(85, 40), QColor(128, 128, 128)));
+}
+
+TEST_F(KwintoToolTest, ComposeRefusesAPhotoOver640AndWritesNothing) {
+    Jpeg("large.jpg", {700, 500});
+    const TRun run = Run(
+        {"compose", "large.jpg", "--out", "out.jpg", "--balloon", "talk,bottom,10,10,150,100,Hi"});
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_TRUE(run.Err.contains("640 x 640")) << run.Err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(FTemp.File("out.jpg")));
+}
+
+TEST_F(KwintoToolTest, ComposeThatCannotWriteLeavesTheOldFileAndNoOther) {
+    Jpeg("photo.jpg", {400, 300});
+    const QByteArray old = "the old composition";
+    FTemp.Write("out.jpg", old);
+    const QStringList before = QDir(FTemp.Path()).entryList(QDir::Files | QDir::Hidden);
+    const TRun run = Run(
+        {"compose", "photo.jpg", "--out", "out.jpg", "--balloon", "stress,left,10,10,150,100,Ouch"},
+        QByteArray(), FileSizeLimit(2048));
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_TRUE(run.Err.contains(FTemp.File("out.jpg"))) << run.Err.toStdString();
+    EXPECT_EQ(FTemp.Read("out.jpg"), old);
+    EXPECT_EQ(QDir(FTemp.Path()).entryList(QDir::Files | QDir::Hidden), before);
+}
+
 struct TUsageCase {
     const char* Name;
     QStringList Arguments;
@@ -467,7 +528,15 @@ INSTANTIATE_TEST_SUITE_P(
         TUsageCase{"bad_collision", {"album", "import", "A", "f", "--on-collision", "ask"}, 2},
         TUsageCase{"missing_container", {"slideshow", "list", "none.QXV"}, 1},
         TUsageCase{"missing_program_folder", {"--program-folder", "/no/such", "album", "list"}, 1},
-        TUsageCase{"thumbnails_of_no_folder", {"thumbnails", "nowhere"}, 1}),
+        TUsageCase{"thumbnails_of_no_folder", {"thumbnails", "nowhere"}, 1},
+        TUsageCase{"compose_unknown_type",
+                   {"compose", "p.jpg", "--out", "o.jpg", "--balloon", "shout,none,1,1,9,9,x"},
+                   2},
+        TUsageCase{"compose_unknown_focus",
+                   {"compose", "p.jpg", "--out", "o.jpg", "--balloon", "talk,up,1,1,9,9,x"},
+                   2},
+        TUsageCase{"compose_without_out", {"compose", "p.jpg"}, 2},
+        TUsageCase{"compose_missing_photo", {"compose", "none.jpg", "--out", "o.jpg"}, 1}),
     [](const auto& p) { return std::string(p.param.Name); });
 
 // A named pipe where a file is read: every reader refuses it at once instead of waiting
