@@ -20,7 +20,7 @@ const std::vector<TActionRules::TActionInfo>& TActionRules::Actions() {
         {"actClose", "Close", "", erTab, true},
         {"actCloseAll", "Close all", "", erTab, true},
         {"actSendCurrentPicture", "Send picture...", "", erPhoto, false},
-        {"actSendSlideshow", "Send slideshow...", "", erAlways, false},
+        {"actSendSlideshow", "Send slideshow...", "", erAlways, true},
         {"actViewSlideShow", "Slideshow...", "", erAlways, true},
         {"actImportPhotos", "Photos...", "Import photos into current photo", erPhoto, true},
         {"actSendToBack", "Send to back", "", erPhotoSelection, true},

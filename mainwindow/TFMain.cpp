@@ -4,6 +4,7 @@
 #include "TFormMenuItem.h"
 #include "TFormTabSheet.h"
 #include "TLegacyPhotoInfo.h"
+#include "TMailCommands.h"
 #include "TMainActions.h"
 #include "TMediaActions.h"
 #include "TMnemonics.h"
@@ -119,6 +120,8 @@ void TFMain::ConnectActions() {
             &TFMain::actCloseAllExecute);
     connect(FActions->Action(QStringLiteral("actHelp")), &QAction::triggered, this,
             &TFMain::actHelpExecute);
+    connect(FActions->Action(QStringLiteral("actSendSlideshow")), &QAction::triggered, this,
+            [this] { TMailCommands::SendSlideshow(this); });
     const std::pair<const char*, void (TFMain::*)()> objectActions[] = {
         {"actAddTalkBalloon", &TFMain::actAddTalkBalloonExecute},
         {"actAddThinkBalloon", &TFMain::actAddThinkBalloonExecute},

@@ -6,9 +6,10 @@
 
 namespace {
 
-// Printing and mail come with their own work; everything else must be enabled by its rule.
+// Printing and the photo mails wait for the photo overview and the composed photo's copy;
+// everything else must be enabled by its rule.
 const QSet<QString> ComingLater = {"actPrint", "actContactSheet", "actSendCurrentPicture",
-                                   "actSendSlideshow", "actSendPhoto"};
+                                   "actSendPhoto"};
 
 // Waiting for the album windows and the photo overview.
 const QSet<QString> WaitingForAlbums = {"actAlbumMaintain", "actAlbumNew",    "actAlbumDelete",
