@@ -35,7 +35,7 @@ shows_balloon() {
 }
 
 start_kwinto "$program/Albums/Album1/Sunset.jpg"
-timeout 30 xdotool search --sync --name 'freeware \[Nokia 6230\]$' >/dev/null ||
+find_window 30 --name 'freeware \[Nokia 6230\]$' >/dev/null ||
     fail "the photo's tab did not open"
 wait_until 10 grab base "$main_window" || fail "no first screenshot"
 
@@ -43,7 +43,7 @@ wait_until 10 grab base "$main_window" || fail "no first screenshot"
 click "$insert_x" "$menu_y"
 wait_until 5 test -n "$(kwinto_popups)" || fail "the Insert menu did not drop down"
 xdotool key Down Return
-timeout 10 xdotool search --sync --onlyvisible --name '^Object properties$' >/dev/null ||
+find_window 10 --onlyvisible --name '^Object properties$' >/dev/null ||
     fail "no object properties dialog after adding a balloon"
 wait_until 10 shows_balloon added 300 || fail "no balloon with handles appeared: $(changes added)"
 added_x=$box_x added_y=$box_y added_count=$count
@@ -72,7 +72,7 @@ wait_until 10 dragged ||
 # The changed photo is not closed without a question; No closes without saving.
 kill -TERM "$kwinto_pid"
 # The question's buttons sit at fixed places: No is the middle one.
-question="$(timeout 10 xdotool search --sync --onlyvisible --name '^Information$' | head -1)" ||
+question="$(find_window 10 --onlyvisible --name '^Information$')" ||
     fail "closing the changed photo did not ask to save it"
 xdotool mousemove --window "$question" 159 77 click 1
 stop_kwinto_answered() {

@@ -58,7 +58,7 @@ PY
 }
 
 start_kwinto "$photo"
-timeout 30 xdotool search --sync --name 'freeware \[Nokia 6230\]$' >/dev/null ||
+find_window 30 --name 'freeware \[Nokia 6230\]$' >/dev/null ||
     fail "the photo's tab did not open"
 wait_until 10 grab base "$main_window" || fail "no first screenshot"
 # The 640 x 480 photo is shown at its own size, centred on the page at (212, 166).
@@ -73,7 +73,7 @@ read -r r0 g0 b0 < <(pixel "$work/original.jpg" 320 100)
 click "$insert_x" "$menu_y"
 wait_until 5 test -n "$(kwinto_popups)" || fail "the Insert menu did not drop down"
 xdotool key Down Return
-timeout 10 xdotool search --sync --onlyvisible --name '^Object properties$' >/dev/null ||
+find_window 10 --onlyvisible --name '^Object properties$' >/dev/null ||
     fail "no object properties dialog after adding a balloon"
 xdotool type --delay 20 "Hello world"
 typed() {
