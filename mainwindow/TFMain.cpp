@@ -1,6 +1,7 @@
 #include "TFMain.h"
 
 #include "TAboutBox.h"
+#include "TAlbumActions.h"
 #include "TFormMenuItem.h"
 #include "TFormTabSheet.h"
 #include "TLegacyPhotoInfo.h"
@@ -12,6 +13,7 @@
 #include "TShowTipDialog.h"
 #include "TTabRules.h"
 #include "albums/TAlbumStore.h"
+#include "albums/TFMapOverview.h"
 #include "balloons/TImageBaloon.h"
 #include "balloons/TTextBaloon.h"
 #include "common/CommonForms.h"
@@ -144,6 +146,16 @@ void TFMain::ConnectActions() {
         {FActions->miPictureScale, &TPhotoActions::PictureScale},
         {FActions->miPictureTransparent, &TPhotoActions::PictureTransparent},
     };
+    const std::pair<const char*, void (TAlbumActions::*)()> albumActions[] = {
+        {"actAlbumMaintain", &TAlbumActions::ShowManagement},
+        {"actAlbumNew", &TAlbumActions::New},
+        {"actAlbumOpen", &TAlbumActions::Open},
+        {"actAlbumDelete", &TAlbumActions::Delete},
+        {"actAlbumRename", &TAlbumActions::Rename},
+    };
+    for (const auto& [name, handler] : albumActions)
+        connect(FActions->Action(QLatin1String(name)), &QAction::triggered, this,
+                [this, handler = handler] { (TAlbumActions(*this).*handler)(); });
     for (const auto& [entry, handler] : pictureEntries)
         connect(entry, &QAction::triggered, this,
                 [this, handler = handler] { (TPhotoActions(*this).*handler)(); });
@@ -199,6 +211,8 @@ TTabFormKind TFMain::FormKind(const QWidget* form) {
         return tfkPhoto;
     if (form->metaObject() == &TFCreateDesktop::staticMetaObject)
         return tfkNewPhoto;
+    if (form->metaObject() == &TFMapOverview::staticMetaObject)
+        return tfkAlbum;
     return tfkNone;
 }
 
@@ -277,6 +291,9 @@ bool TFMain::AddFormTab(QWidget* form, const QString& path) {
     case tfkNewPhoto:
         popup = FActions->PopupMenu2;
         break;
+    case tfkAlbum:
+        popup = FActions->pmAlbum;
+        break;
     default:
         break;
     }
@@ -293,7 +310,7 @@ bool TFMain::AddFormTab(QWidget* form, const QString& path) {
     PageControl1->setCurrentIndex(
         PageControl1->addTab(tab, TMnemonics::Literal(TTabRules::TabCaption(path))));
     FChangingTabs = false;
-    if (popup) {
+    if (popup && FormKind(form) != tfkAlbum) {
         // The photo page's tool palette, bound to this window's actions.
         tab->SetSidePanel(new TFEditOptionsDialog(
             [this](const QString& name) { return FActions->Action(name); }, tab));
@@ -400,6 +417,11 @@ bool TFMain::CloseFormTab(QWidget* form) {
     FChangingTabs = true;
     PageControl1->setCurrentWidget(tab);
     FChangingTabs = false;
+    if (FormKind(form) == tfkAlbum) {
+        RemoveFormTab(form);
+        UpdateActions();
+        return true;
+    }
     auto* window = qobject_cast<TFPhotoWindow*>(form);
     if (!window)
         return false;
@@ -652,6 +674,8 @@ void TFMain::UpdateActions() {
     state.TabCount = TabCount();
     state.HasSelection = selected != nullptr;
     state.UploadBusy = FUploadBusy;
+    if (const TFMapOverview* albums = TAlbumActions(*this).ActiveAlbumWindow())
+        state.AlbumSelected = albums->AlbumSelected();
     FActions->UpdateEnabled(state);
     if (!photoWindow && TOptionsDialog::GlobalVisible())
         TOptionsDialog::HideGlobal();
