@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QStyle>
 #include <QToolButton>
@@ -51,8 +52,12 @@ TFAlbumDialog::TFAlbumDialog(const std::function<QAction*(const QString&)>& acti
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setFixedSize(ButtonSize, ButtonSize);
         button->setAutoRaise(true);
+        // The caption must fit the button: a long one gets a smaller font.
         QFont small = button->font();
         small.setPointSizeF(small.pointSizeF() * 0.8);
+        while (QFontMetrics(small).horizontalAdvance(button->text()) > ButtonSize - 4 &&
+               small.pointSizeF() > 5)
+            small.setPointSizeF(small.pointSizeF() - 0.5);
         button->setFont(small);
         button->setEnabled(action->isEnabled());
         // A plain button: an action-bound one would take the action's caption and hint.

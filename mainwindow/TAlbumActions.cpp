@@ -33,10 +33,12 @@ void TAlbumActions::ShowManagement() {
             return;
         }
     }
+    // The hooks outlive this object: they hold the main window, never this.
     auto* overview = new TFMapOverview(ProgramFolder());
     overview->SetManagementTab(true);
     overview->setWindowTitle(caption);
-    overview->SetOnOpenAlbumPhotos([this](const QString& list) { FMain.DoOpenPhoto(list); });
+    overview->SetOnOpenAlbumPhotos(
+        [main = &FMain](const QString& list) { main->DoOpenPhoto(list); });
     QObject::connect(overview, &TFMapOverview::AlbumsChanged, &FMain, &TFMain::UpdateActions);
     // The card of the current album starts selected.
     overview->Execute(LastFolderName(PathFolder(TSettings().Album())));
@@ -45,7 +47,7 @@ void TAlbumActions::ShowManagement() {
     TFormTabSheet* tab = FMain.TabOfForm(overview);
     tab->SetImageIndex(2);
     tab->SetSidePanel(new TFAlbumDialog(
-        [this](const QString& name) { return FMain.Actions()->Action(name); }, tab));
+        [main = &FMain](const QString& name) { return main->Actions()->Action(name); }, tab));
     FMain.ShowFormTab(overview);
 }
 
