@@ -138,6 +138,10 @@ public:
     // Saves the composition; false when nothing was written (cancelled, refused or failed:
     // the file is then as it was, and the window stays modified).
     virtual bool SavePhoto(bool askName);
+    // Renders the composition to target (the upload and the desktop background) without
+    // changing the window's file name or modified state; false when nothing was written
+    // (the reason shown).
+    bool RenderComposite(const QString& target) { return WriteComposite(target); }
 
     // Set when the window agreed to close; the main window then removes its tab.
     bool Closed() const { return FClosed; }

@@ -2,12 +2,12 @@
 
 const std::vector<TActionRules::TActionInfo>& TActionRules::Actions() {
     static const std::vector<TActionInfo> actions = {
-        {"actNewSlideshow", "&Slideshow...", "", erAlways, false},
-        {"actNewScreensaver", "Screensaver...", "", erAlways, false},
+        {"actNewSlideshow", "&Slideshow...", "", erAlways, true},
+        {"actNewScreensaver", "Screensaver...", "", erAlways, true},
         {"actSave", "Save", "Save photo", erPhoto, true},
         {"actSaveAs", "Save as...", "", erPhoto, true},
         {"actPrint", "Print...", "", erPhoto, false},
-        {"actNewDesktop", "New photo...", "Create a new photo", erAlways, false},
+        {"actNewDesktop", "New photo...", "Create a new photo", erAlways, true},
         {"actOpen", "Open photo...", "Open an existing photo", erAlways, true},
         {"actAddTalkBalloon", "Talkballoon", "Add talkballoon to photo", erPhoto, true},
         {"actAddThinkBalloon", "Thinkballoon", "Add thinkballoon to photo", erPhoto, true},
@@ -15,18 +15,18 @@ const std::vector<TActionRules::TActionInfo>& TActionRules::Actions() {
         {"actAddTextBalloon", "Text", "Add text to photo", erPhoto, true},
         {"actAddPicture", "From file...", "Import other image files to photo", erPhoto, true},
         {"actPreviewPhoto", "Preview current photo", "", erPhoto, true},
-        {"actSaveAsBackground", "Activate background", "", erPhoto, false},
+        {"actSaveAsBackground", "Activate background", "", erPhoto, true},
         {"actDeleteObject", "Delete object", "Depete object from photo", erPhotoSelection, true},
         {"actClose", "Close", "", erTab, true},
         {"actCloseAll", "Close all", "", erTab, true},
         {"actSendCurrentPicture", "Send picture...", "", erPhoto, false},
-        {"actSendSlideshow", "Send slideshow...", "", erAlways, false},
-        {"actViewSlideShow", "Slideshow...", "", erAlways, false},
+        {"actSendSlideshow", "Send slideshow...", "", erAlways, true},
+        {"actViewSlideShow", "Slideshow...", "", erAlways, true},
         {"actImportPhotos", "Photos...", "Import photos into current photo", erPhoto, true},
         {"actSendToBack", "Send to back", "", erPhotoSelection, true},
         {"actBringToFront", "Bring to front", "", erPhotoSelection, true},
         {"actBackGroundColor", "Background color...", "", erNewPhoto, true},
-        {"actScalePhoto", "Photo size...", "", erPhoto, false},
+        {"actScalePhoto", "Photo size...", "", erPhoto, true},
         {"actAlbumMaintain", "Manage...", "", erAlways, true},
         {"actAlbumNew", "New...", "Create new album", erAlbumTab, true},
         {"actAlbumDelete", "Delete...", "Delete selected album", erAlbumSelected, true},
@@ -38,7 +38,7 @@ const std::vector<TActionRules::TActionInfo>& TActionRules::Actions() {
         {"actContactSheet", "Contactsheet...", "", erAlways, false},
         {"actAlbumOpen", "Open...", "", erAlbumSelected, true},
         {"actBlackWhite", "Black and white...", "", erPhotoFromFile, true},
-        {"actZedudaPhone", "Get my mobile wallpaper!", "", erPhotoNotUploading, false},
+        {"actZedudaPhone", "Get my mobile wallpaper!", "", erPhotoNotUploading, true},
     };
     return actions;
 }

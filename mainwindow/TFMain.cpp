@@ -5,13 +5,16 @@
 #include "TFormMenuItem.h"
 #include "TFormTabSheet.h"
 #include "TLegacyPhotoInfo.h"
+#include "TMailCommands.h"
 #include "TMainActions.h"
+#include "TMediaActions.h"
 #include "TMnemonics.h"
 #include "TPhotoActions.h"
 #include "TPhotoOpener.h"
 #include "TReopenMenuItem.h"
 #include "TShowTipDialog.h"
 #include "TTabRules.h"
+#include "TWallpaperActions.h"
 #include "albums/TAlbumStore.h"
 #include "albums/TFMapOverview.h"
 #include "balloons/TImageBaloon.h"
@@ -53,7 +56,9 @@ TFMain::TFMain(QWidget* parent)
     , PageControl1(new QTabWidget(this))
     , btnClose(new QToolButton(this))
     , tmrAction(new QTimer(this))
-    , tmrIdle(new QTimer(this)) {
+    , tmrIdle(new QTimer(this))
+    , FWallpapers(new TWallpaperActions(*this))
+    , FMedia(new TMediaActions(*this)) {
     setObjectName(QStringLiteral("FMain"));
     resize(1000, 720);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -117,6 +122,8 @@ void TFMain::ConnectActions() {
             &TFMain::actCloseAllExecute);
     connect(FActions->Action(QStringLiteral("actHelp")), &QAction::triggered, this,
             &TFMain::actHelpExecute);
+    connect(FActions->Action(QStringLiteral("actSendSlideshow")), &QAction::triggered, this,
+            [this] { TMailCommands::SendSlideshow(this); });
     const std::pair<const char*, void (TFMain::*)()> objectActions[] = {
         {"actAddTalkBalloon", &TFMain::actAddTalkBalloonExecute},
         {"actAddThinkBalloon", &TFMain::actAddThinkBalloonExecute},
@@ -177,6 +184,21 @@ void TFMain::ConnectActions() {
     connect(FActions->miAbout, &QAction::triggered, this, &TFMain::miAboutClick);
     connect(FActions->miHomePage, &QAction::triggered, this, &TFMain::miHomePageClick);
     connect(FActions->btnZedudaHelp, &QToolButton::clicked, this, &TFMain::btnZedudaHelpClick);
+    const std::pair<const char*, void (TWallpaperActions::*)()> wallpaperActions[] = {
+        {"actNewDesktop", &TWallpaperActions::NewZedudaWallpaper},
+        {"actZedudaPhone", &TWallpaperActions::UploadWallpaper},
+        {"actSaveAsBackground", &TWallpaperActions::ActivateBackground},
+        {"actScalePhoto", &TWallpaperActions::ScalePhoto},
+    };
+    for (const auto& [name, handler] : wallpaperActions)
+        connect(FActions->Action(QLatin1String(name)), &QAction::triggered, FWallpapers, handler);
+    const std::pair<const char*, void (TMediaActions::*)()> mediaActions[] = {
+        {"actViewSlideShow", &TMediaActions::ViewSlideshow},
+        {"actNewSlideshow", &TMediaActions::CreateSlideshow},
+        {"actNewScreensaver", &TMediaActions::CreateScreensaver},
+    };
+    for (const auto& [name, handler] : mediaActions)
+        connect(FActions->Action(QLatin1String(name)), &QAction::triggered, FMedia, handler);
 }
 
 void TFMain::FormCreate() {
@@ -195,7 +217,6 @@ void TFMain::FormCreate() {
     FActions->Action(QStringLiteral("actNewDesktop"))
         ->setText(QStringLiteral("New mobile wallpaper..."));
     setWindowTitle(TTabRules::MainCaption());
-    FUploadBusy = false;
 }
 
 QWidget* TFMain::ActiveForm() const {
@@ -673,7 +694,7 @@ void TFMain::UpdateActions() {
     state.Kind = ActiveFormKind();
     state.TabCount = TabCount();
     state.HasSelection = selected != nullptr;
-    state.UploadBusy = FUploadBusy;
+    state.UploadBusy = FWallpapers->UploadBusy();
     if (const TFMapOverview* albums = TAlbumActions(*this).ActiveAlbumWindow())
         state.AlbumSelected = albums->AlbumSelected();
     FActions->UpdateEnabled(state);
@@ -706,8 +727,10 @@ void TFMain::closeEvent(QCloseEvent* event) {
         // A settings file that cannot be written must not keep the user from leaving.
         TMessageDialog::ShowError(error.Message());
     }
-    if (allClosed)
+    if (allClosed) {
+        FWallpapers->SaveDevices();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }

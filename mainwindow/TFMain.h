@@ -14,6 +14,8 @@ class TFormTabSheet;
 class TFormMenuItem;
 class TMainActions;
 class TReopenMenuItem;
+class TWallpaperActions;
+class TMediaActions;
 
 // The main window: one tab per open photo, the Window menu, the reopen list, the start-up
 // tip and the routing of every action to the active tab's window.
@@ -68,6 +70,8 @@ public:
     void UpdateActions();
 
     TMainActions* Actions() const { return FActions; }
+    TWallpaperActions* Wallpapers() const { return FWallpapers; }
+    TMediaActions* Media() const { return FMedia; }
     QTabWidget* PageControl() const { return PageControl1; }
     TFormTabSheet* Tab(int index) const;
     TFormTabSheet* TabOfForm(const QWidget* form) const;
@@ -121,5 +125,6 @@ private:
     bool FActivatedOnce = false;
     bool FClosingAll = false;
     bool FChangingTabs = false;
-    bool FUploadBusy = false;
+    TWallpaperActions* FWallpapers;
+    TMediaActions* FMedia;
 };

@@ -45,6 +45,13 @@ void TVelmoraxIni::SetSlideshow(const QString& program, const QString& filename)
                                                    {QStringLiteral("Filename"), filename}});
 }
 
+void TVelmoraxIni::SetPhotoList(const QString& photoListText) const {
+    TIniFile file(FFileName);
+    file.WriteStrings(QStringLiteral("Config"), {{QStringLiteral("Files"), photoListText}});
+    file.WriteStrings(Screensaver, {{QStringLiteral("Program"), QString()},
+                                    {QStringLiteral("Filename"), QString()}});
+}
+
 QString TVelmoraxIni::ScreensaverProgram() {
     return TSystemPaths::SiblingProgram(QStringLiteral("velmorax"));
 }

@@ -22,6 +22,10 @@ public:
     // "Use slideshow as screensaver": both keys in one rewrite. Throws EIniFileException.
     void SetSlideshow(const QString& program, const QString& filename) const;
 
+    // A photo screensaver: the photo list text, and no slideshow to hand over to, so the
+    // photos are shown. Throws EIniFileException.
+    void SetPhotoList(const QString& photoListText) const;
+
     // Where the system's screensaver setting points: the velmorax program beside the
     // running one.
     static QString ScreensaverProgram();

@@ -2,7 +2,7 @@
 #include "TToolArguments.h"
 #include "ToolCommands.h"
 #include "codecs/EImageError.h"
-#include "mainwindow/SlideShowFormat.h"
+#include "mainwindow/TSlideshowWriter.h"
 #include "platform/TRegularFile.h"
 #include "slideshow/EInOutError.h"
 #include "slideshow/TSoundPictureList.h"
@@ -35,36 +35,15 @@ void Create(TToolContext& context, const TToolArguments& arguments) {
     if (words.size() < 3)
         throw EToolError::Usage(QStringLiteral("slideshow create needs OUT and a PHOTO"));
     const QString out = words[1];
-    const bool shrink = arguments.Has(QStringLiteral("max-size"));
-    const QSize max = shrink ? MaxSize(arguments.Option(QStringLiteral("max-size"))) : QSize();
-    QTemporaryDir shrinkFolder; // one per run: parallel runs never share "tmp.JPG"
-    if (shrink && !shrinkFolder.isValid())
-        throw EToolError::Failure(QStringLiteral("Cannot create a temporary folder"));
-
-    const QFileInfo target(out);
-    if (target.isDir())
-        throw EToolError::Failure(QStringLiteral("%1 is a folder").arg(out));
-    // Written in a private folder beside the target and renamed over it once complete: a
-    // failure part-way (a missing photo, a full disk) leaves an older slideshow as it was.
-    QTemporaryDir staging(target.absolutePath() + QStringLiteral("/.kwinto-tool-XXXXXX"));
-    if (!staging.isValid())
-        throw EToolError::Failure(QStringLiteral("Cannot write to folder %1: %2")
-                                      .arg(target.absolutePath(), staging.errorString()));
-    const QString written = staging.filePath(target.fileName());
-    TSoundPictureList writer;
-    writer.SetFileName(written);
-    for (qsizetype i = 2; i < words.size(); ++i) {
-        QString path = words[i];
-        if (shrink)
-            ShrinkPhotoForSlide(path, max.width(), max.height(), shrinkFolder.path());
-        writer.AddPicture(path);
-        if (path != words[i])
-            QFile::remove(path);
+    std::optional<QSize> max;
+    if (arguments.Has(QStringLiteral("max-size")))
+        max = MaxSize(arguments.Option(QStringLiteral("max-size")));
+    try {
+        TSlideshowWriter::Write(out, words.mid(2), max);
+    } catch (const EInOutError& error) {
+        throw EToolError::Failure(error.Message());
     }
-    // rename() replaces a link lying at the target instead of writing through it.
-    if (::rename(QFile::encodeName(written).constData(), QFile::encodeName(out).constData()) != 0)
-        throw EToolError::Failure(
-            QStringLiteral("Cannot write %1: %2").arg(out, TRegularFile::ErrorText(errno)));
+    const QFileInfo target(out);
     context.Out << "Slideshow saved as " << target.fileName() << '\n';
 }
 

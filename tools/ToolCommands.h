@@ -15,6 +15,7 @@ void SlideshowCommand(TToolContext& context, const QStringList& words);
 void AlbumCommand(TToolContext& context, const QStringList& words);
 void PhonesCommand(TToolContext& context, const QStringList& words);
 void ThumbnailsCommand(TToolContext& context, const QStringList& words);
+void ContactsheetCommand(TToolContext& context, const QStringList& words);
 // Needs a QApplication (it builds the photo window's objects off screen).
 void ComposeCommand(TToolContext& context, const QStringList& words);
 

@@ -12,6 +12,7 @@
 #include <QTextStream>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -29,6 +30,9 @@ const char* const UsageText =
     "  phones list\n"
     "  phones scramble|unscramble   (standard input to standard output)\n"
     "  thumbnails FOLDER [--size N] [--out DIR] [--no-cache]\n"
+    "  contactsheet --out FILE.pdf|FILE.jpg [--per-page K] [--orientation "
+    "best|landscape|portrait]\n"
+    "               [--names] [--frames] [--stretch] [--scale] PHOTO...\n"
     "  compose PHOTO --out FILE [--fill COLOUR] [--balloon TYPE,FOCUS,LEFT,TOP,WIDTH,HEIGHT,TEXT]...\n"
     "          [--picture FILE,LEFT,TOP,WIDTH,HEIGHT[,transparent]]... [--layout]\n"
     "Output: one item per line, fields separated by a tab. Exit status: 0 done, 1 error,\n"
@@ -72,7 +76,8 @@ bool NeedsWidgets(int argc, char** argv) {
         }
         if (word.startsWith("--program-folder="))
             continue;
-        return word == "compose";
+        // Compose builds photo windows off screen; contact sheets draw text and pictures.
+        return word == "compose" || word == "contactsheet";
     }
     return false;
 }
@@ -133,6 +138,8 @@ int main(int argc, char** argv) {
             PhonesCommand(context, rest);
         else if (group == u"thumbnails")
             ThumbnailsCommand(context, rest);
+        else if (group == u"contactsheet")
+            ContactsheetCommand(context, rest);
         else if (group == u"compose")
             ComposeCommand(context, rest);
         else if (group == u"--help" || group == u"help") {

@@ -1,0 +1,111 @@
+#include "TWallpaperActions.h"
+
+#include "TBackgroundActivation.h"
+#include "TFMain.h"
+#include "TFormTabSheet.h"
+#include "albums/TWallpaperUpload.h"
+#include "albums/TfrmMobliePhonoList.h"
+#include "codecs/EImageError.h"
+#include "common/TMessageDialog.h"
+#include "common/TSettings.h"
+#include "composer/TFCreateDesktop.h"
+#include "imagecard/TImageCard.h"
+#include "platform/TSystemPaths.h"
+
+TWallpaperActions::TWallpaperActions(TFMain& main)
+    : QObject(&main)
+    , FMain(main)
+    , FWriter([](TFPhotoWindow& window, const QString& path) {
+        return window.RenderComposite(path);
+    }) {}
+
+TWallpaperActions::~TWallpaperActions() {
+    delete FDeviceDialog;
+}
+
+TfrmMobliePhonoList& TWallpaperActions::DeviceDialog() {
+    if (!FDeviceDialog)
+        FDeviceDialog = new TfrmMobliePhonoList(TSystemPaths::ExecutableFolder(), &FMain);
+    return *FDeviceDialog;
+}
+
+TFPhotoWindow* TWallpaperActions::ActivePhotoWindow() const {
+    const TTabFormKind kind = FMain.ActiveFormKind();
+    if (kind != tfkPhoto && kind != tfkNewPhoto)
+        return nullptr;
+    return qobject_cast<TFPhotoWindow*>(FMain.ActiveForm());
+}
+
+void TWallpaperActions::NewZedudaWallpaper() {
+    TfrmMobliePhonoList& devices = DeviceDialog();
+    if (!devices.Execute())
+        return;
+    const auto device = devices.SelectedDevice();
+    if (!device)
+        return;
+    auto* window = new TFCreateDesktop();
+    if (!FMain.DockPhotoWindow(window, QString()))
+        return;
+    window->NewPhoto(device->PhotoWidth, device->PhotoHeight);
+    window->setVisible(true);
+    TFormTabSheet* tab = FMain.TabOfForm(window);
+    FMain.SetTabTitle(tab, device->DisplayName());
+    FMain.ShowFormTab(window);
+    if (tab)
+        tab->SetImageIndex(0);
+    window->ImageCard()->SetPhotoInfo(device->DisplayName());
+    window->ImageCard()->update();
+}
+
+void TWallpaperActions::ScalePhoto() {
+    TFPhotoWindow* window = ActivePhotoWindow();
+    if (!window)
+        return;
+    TfrmMobliePhonoList& devices = DeviceDialog();
+    if (!devices.Execute())
+        return;
+    const auto device = devices.SelectedDevice();
+    if (!device)
+        return;
+    try {
+        window->ImageCard()->ResizeImage(device->PhotoWidth, device->PhotoHeight);
+    } catch (const EImageError& error) {
+        TMessageDialog::ShowError(error.Message());
+        return;
+    }
+    window->SetModified(true);
+    window->ImageCard()->SetPhotoInfo(device->DisplayName());
+    FMain.SetTabTitle(FMain.TabOfForm(window), device->DisplayName());
+    FMain.ShowFormTab(window);
+}
+
+void TWallpaperActions::UploadWallpaper() {
+    TFPhotoWindow* window = ActivePhotoWindow();
+    if (!window || FUploadBusy || !FWriter)
+        return;
+    TWallpaperUpload upload(TWallpaperService::Read(TSettings().FileName()), TUploadName(),
+                            TSystemPaths::TempFolder(), &FMain);
+    const QPointer<TFPhotoWindow> guarded(window);
+    upload.Run([this, guarded](const QString& path) { return guarded && FWriter(*guarded, path); },
+               [this](bool busy) {
+                   FUploadBusy = busy;
+                   FMain.UpdateActions();
+               });
+    FUploadBusy = false;
+    FMain.UpdateActions();
+}
+
+void TWallpaperActions::ActivateBackground() {
+    TFPhotoWindow* window = ActivePhotoWindow();
+    if (!window || !FWriter)
+        return;
+    const QPointer<TFPhotoWindow> guarded(window);
+    TBackgroundActivation::Run(
+        [this, guarded](const QString& path) { return guarded && FWriter(*guarded, path); },
+        [this](const QString& text) { FMain.SetStatusText(1, text); });
+}
+
+void TWallpaperActions::SaveDevices() {
+    if (FDeviceDialog)
+        FDeviceDialog->SaveCustomDevices();
+}
