@@ -1,6 +1,7 @@
 #include "TFMain.h"
 
 #include "TAboutBox.h"
+#include "TAlbumActions.h"
 #include "TFormMenuItem.h"
 #include "TFormTabSheet.h"
 #include "TLegacyPhotoInfo.h"
@@ -15,6 +16,7 @@
 #include "TTabRules.h"
 #include "TWallpaperActions.h"
 #include "albums/TAlbumStore.h"
+#include "albums/TFMapOverview.h"
 #include "balloons/TImageBaloon.h"
 #include "balloons/TTextBaloon.h"
 #include "common/CommonForms.h"
@@ -151,6 +153,16 @@ void TFMain::ConnectActions() {
         {FActions->miPictureScale, &TPhotoActions::PictureScale},
         {FActions->miPictureTransparent, &TPhotoActions::PictureTransparent},
     };
+    const std::pair<const char*, void (TAlbumActions::*)()> albumActions[] = {
+        {"actAlbumMaintain", &TAlbumActions::ShowManagement},
+        {"actAlbumNew", &TAlbumActions::New},
+        {"actAlbumOpen", &TAlbumActions::Open},
+        {"actAlbumDelete", &TAlbumActions::Delete},
+        {"actAlbumRename", &TAlbumActions::Rename},
+    };
+    for (const auto& [name, handler] : albumActions)
+        connect(FActions->Action(QLatin1String(name)), &QAction::triggered, this,
+                [this, handler = handler] { (TAlbumActions(*this).*handler)(); });
     for (const auto& [entry, handler] : pictureEntries)
         connect(entry, &QAction::triggered, this,
                 [this, handler = handler] { (TPhotoActions(*this).*handler)(); });
@@ -220,6 +232,8 @@ TTabFormKind TFMain::FormKind(const QWidget* form) {
         return tfkPhoto;
     if (form->metaObject() == &TFCreateDesktop::staticMetaObject)
         return tfkNewPhoto;
+    if (form->metaObject() == &TFMapOverview::staticMetaObject)
+        return tfkAlbum;
     return tfkNone;
 }
 
@@ -298,6 +312,9 @@ bool TFMain::AddFormTab(QWidget* form, const QString& path) {
     case tfkNewPhoto:
         popup = FActions->PopupMenu2;
         break;
+    case tfkAlbum:
+        popup = FActions->pmAlbum;
+        break;
     default:
         break;
     }
@@ -314,7 +331,7 @@ bool TFMain::AddFormTab(QWidget* form, const QString& path) {
     PageControl1->setCurrentIndex(
         PageControl1->addTab(tab, TMnemonics::Literal(TTabRules::TabCaption(path))));
     FChangingTabs = false;
-    if (popup) {
+    if (popup && FormKind(form) != tfkAlbum) {
         // The photo page's tool palette, bound to this window's actions.
         tab->SetSidePanel(new TFEditOptionsDialog(
             [this](const QString& name) { return FActions->Action(name); }, tab));
@@ -421,6 +438,11 @@ bool TFMain::CloseFormTab(QWidget* form) {
     FChangingTabs = true;
     PageControl1->setCurrentWidget(tab);
     FChangingTabs = false;
+    if (FormKind(form) == tfkAlbum) {
+        RemoveFormTab(form);
+        UpdateActions();
+        return true;
+    }
     auto* window = qobject_cast<TFPhotoWindow*>(form);
     if (!window)
         return false;
@@ -673,6 +695,8 @@ void TFMain::UpdateActions() {
     state.TabCount = TabCount();
     state.HasSelection = selected != nullptr;
     state.UploadBusy = FWallpapers->UploadBusy();
+    if (const TFMapOverview* albums = TAlbumActions(*this).ActiveAlbumWindow())
+        state.AlbumSelected = albums->AlbumSelected();
     FActions->UpdateEnabled(state);
     if (!photoWindow && TOptionsDialog::GlobalVisible())
         TOptionsDialog::HideGlobal();

@@ -11,9 +11,8 @@ namespace {
 const QSet<QString> ComingLater = {"actPrint", "actContactSheet", "actSendCurrentPicture",
                                    "actSendPhoto"};
 
-// Waiting for the album windows and the photo overview.
-const QSet<QString> WaitingForAlbums = {"actAlbumMaintain", "actAlbumNew",    "actAlbumDelete",
-                                        "actAlbumRename",   "actAlbumImport", "actAlbumOpen"};
+// Waiting for the import browser.
+const QSet<QString> WaitingForAlbums = {"actAlbumImport"};
 
 const QStringList Always = {
     "actNewSlideshow",  "actNewScreensaver", "actNewDesktop", "actOpen", "actSendSlideshow",
