@@ -3,6 +3,7 @@
 #include "TFMain.h"
 #include "TFormTabSheet.h"
 #include "TOpenPhotosPlan.h"
+#include "TWallpaperActions.h"
 #include "albums/PhotoListText.h"
 #include "common/PhotoInfo.h"
 #include "common/TFSelectDirDialog.h"
@@ -35,16 +36,21 @@ void TPhotoOpener::OpenPhotos() {
     if (!dialog.Execute(album))
         return;
     const QStringList paths = dialog.SelectedFiles();
+    OpenChosenPhotos(paths);
+}
+
+void TPhotoOpener::OpenChosenPhotos(const QStringList& paths) {
     if (paths.isEmpty())
         return;
-    OpenPhotoList(paths);
+    if (ReadPhotoInfo(paths.first()).isEmpty())
+        FMain.Wallpapers()->NewWallpapersFromPhotos(paths);
+    else
+        OpenPhotoList(paths);
 }
 
 void TPhotoOpener::OpenPhotoList(const QStringList& paths) {
     if (paths.isEmpty())
         return;
-    // Photos without a recorded device would become new wallpapers through the device
-    // dialog, which is not in this build: they open as they are.
     if (TOpenPhotosPlan::NeedsConfirmation(static_cast<int>(paths.size())) &&
         TMessageDialog::Global().Execute(
             TOpenPhotosPlan::ConfirmText(static_cast<int>(paths.size())),

@@ -12,6 +12,8 @@ public:
     explicit TPhotoOpener(TFMain& main);
 
     void OpenPhotos();
+    // Chosen photos: as they are when the first has a recorded device, else new wallpapers.
+    void OpenChosenPhotos(const QStringList& paths);
     void OpenPhotoList(const QStringList& paths);
     bool DoOpenPhoto(const QString& photoListText);
 

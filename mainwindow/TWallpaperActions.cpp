@@ -3,9 +3,11 @@
 #include "TBackgroundActivation.h"
 #include "TFMain.h"
 #include "TFormTabSheet.h"
+#include "TOpenPhotosPlan.h"
 #include "albums/TWallpaperUpload.h"
 #include "albums/TfrmMobliePhonoList.h"
 #include "codecs/EImageError.h"
+#include "common/PathRoutines.h"
 #include "common/TMessageDialog.h"
 #include "common/TSettings.h"
 #include "composer/TFCreateDesktop.h"
@@ -25,7 +27,8 @@ TWallpaperActions::~TWallpaperActions() {
 
 TfrmMobliePhonoList& TWallpaperActions::DeviceDialog() {
     if (!FDeviceDialog)
-        FDeviceDialog = new TfrmMobliePhonoList(TSystemPaths::ExecutableFolder(), &FMain);
+        FDeviceDialog = new TfrmMobliePhonoList(
+            FDeviceFolder.isEmpty() ? TSystemPaths::ExecutableFolder() : FDeviceFolder, &FMain);
     return *FDeviceDialog;
 }
 
@@ -55,6 +58,34 @@ void TWallpaperActions::NewZedudaWallpaper() {
         tab->SetImageIndex(0);
     window->ImageCard()->SetPhotoInfo(device->DisplayName());
     window->ImageCard()->update();
+}
+
+void TWallpaperActions::NewWallpapersFromPhotos(const QStringList& paths) {
+    TfrmMobliePhonoList& devices = DeviceDialog();
+    if (!devices.Execute())
+        return;
+    const auto device = devices.SelectedDevice();
+    if (!device)
+        return;
+    for (const QString& path : TOpenPhotosPlan::WallpaperSources(paths)) {
+        const QString fileName = TOpenPhotosPlan::WallpaperFileName(path);
+        auto* window = new TFCreateDesktop();
+        window->SetFileName(fileName);
+        if (!FMain.DockPhotoWindow(window, path))
+            continue;
+        FMain.ShowFormTab(window);
+        window->NewPhoto(device->PhotoWidth, device->PhotoHeight);
+        window->setVisible(true);
+        window->ImageCard()->SetPhotoInfo(device->DisplayName());
+        TFormTabSheet* tab = FMain.TabOfForm(window);
+        FMain.SetTabTitle(tab, device->DisplayName());
+        if (tab)
+            tab->SetImageIndex(1);
+        window->SetCaptionFromFile(PathName(fileName));
+        FMain.ShowFormTab(window);
+        window->InsertPhotoFilling(path);
+    }
+    FMain.UpdateActions();
 }
 
 void TWallpaperActions::ScalePhoto() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <QStringList>
 #include <functional>
 
 class TFMain;
@@ -21,6 +23,9 @@ public:
 
     // Created with the main window, so the last choice stays selected between uses.
     TfrmMobliePhonoList& DeviceDialog();
+    // Where the phone list and the user's own devices live (the program's folder unless set
+    // before the dialog is first used).
+    void SetDeviceFolder(const QString& folder) { FDeviceFolder = folder; }
     bool UploadBusy() const { return FUploadBusy; }
 
     // Until the photo windows render their composition to a file, the upload and the
@@ -29,6 +34,9 @@ public:
     bool HasCompositeWriter() const { return static_cast<bool>(FWriter); }
 
     void NewZedudaWallpaper();
+    // Photos without a recorded device: a new wallpaper for a chosen device from each of the
+    // first ten, the photo filling the canvas, saved next to it as "M_" + its name.
+    void NewWallpapersFromPhotos(const QStringList& paths);
     // "Photo size...": the active photo resized to a chosen device's screen.
     void ScalePhoto();
     void UploadWallpaper();
@@ -41,6 +49,7 @@ private:
 
     TFMain& FMain;
     TfrmMobliePhonoList* FDeviceDialog = nullptr;
+    QString FDeviceFolder;
     TCompositeWriter FWriter;
     bool FUploadBusy = false;
 };

@@ -1,12 +1,17 @@
+#include "albums/PhoneListScrambling.h"
 #include "albums/TAlbumStore.h"
+#include "albums/TfrmMobliePhonoList.h"
 #include "balloons/TTextBaloon.h"
+#include "common/PathRoutines.h"
 #include "common/PhotoInfo.h"
 #include "common/ProgramValues.h"
+#include "common/TCloseOnSignal.h"
+#include "composer/TFCreateDesktop.h"
 #include "composer/TFEditOptionsDialog.h"
 #include "composer/TFImageEditor.h"
 #include "composer/TOptionsDialog.h"
+#include "composer/TPhotoObject.h"
 #include "imagecard/TImageCard.h"
-#include "common/TCloseOnSignal.h"
 #include "mainwindow/TFHelpWindow.h"
 #include "mainwindow/TFMain.h"
 #include "mainwindow/TFSplash.h"
@@ -17,6 +22,7 @@
 #include "mainwindow/TReopenMenuItem.h"
 #include "mainwindow/TShowTipDialog.h"
 #include "mainwindow/TStartupTips.h"
+#include "mainwindow/TWallpaperActions.h"
 #include "support/TFileSizeLimit.h"
 #include "support/TModalHandler.h"
 #include "support/TTempFolder.h"
@@ -25,6 +31,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -246,8 +253,8 @@ TEST_F(MainWindow, ModifiedPhotoRefusingToCloseKeepsTheProgramRunning) {
 }
 
 TEST_F(MainWindow, OpenPhotoChoosesFilesInTheCurrentAlbum) {
-    Photo(QStringLiteral("Beach.jpg"));
-    Photo(QStringLiteral("Dunes.JPG"));
+    Photo(QStringLiteral("Beach.jpg"), QStringLiteral("Nokia 3310"));
+    Photo(QStringLiteral("Dunes.JPG"), QStringLiteral("Nokia 3310"));
     FFolder.Write(QStringLiteral("Albums/Album1/notes.txt"), "not a photo");
     QStringList listed;
     TModalHandler modal({[&listed](QDialog& dialog) {
@@ -268,6 +275,76 @@ TEST_F(MainWindow, OpenPhotoChoosesFilesInTheCurrentAlbum) {
                                Qt::CaseInsensitive))
         << Ini().toStdString();
 }
+
+// Chooses every listed photo in the open dialog.
+void ChooseAllPhotos(QDialog& dialog) {
+    auto* files = dialog.findChild<QListWidget*>(QStringLiteral("lbFiles"));
+    ASSERT_NE(files, nullptr);
+    files->selectAll();
+    TModalHandler::Click(dialog, QStringLiteral("OK"));
+}
+
+struct TNewWallpaperCase {
+    const char* Name;
+    const char* DeviceButton;
+    int Tabs;
+};
+
+class OpenWithoutDevice : public MainWindow,
+                          public testing::WithParamInterface<TNewWallpaperCase> {};
+
+TEST_P(OpenWithoutDevice, PhotosBecomeWallpapersForTheChosenDevice) {
+    const TNewWallpaperCase& c = GetParam();
+    FFolder.Write(QStringLiteral("phones/mobilephone.txt"),
+                  ScramblePhoneList("[START BRAND]\nNokia\nZz last brand\n[END BRAND]\n"
+                                    "Format=176*208\nNokia 6600\n"));
+    FMain->Wallpapers()->SetDeviceFolder(FFolder.File(QStringLiteral("phones")));
+    QStringList paths;
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k"})
+        paths << Photo(QLatin1String(name) + QStringLiteral(".jpg"));
+    TModalHandler modal({ChooseAllPhotos, [&c](QDialog& dialog) {
+                             auto* devices = qobject_cast<TfrmMobliePhonoList*>(&dialog);
+                             ASSERT_NE(devices, nullptr) << dialog.windowTitle().toStdString();
+                             const auto items = devices->TypeList()->findItems(
+                                 QStringLiteral("Nokia 6600"), Qt::MatchExactly);
+                             ASSERT_EQ(items.size(), 1);
+                             devices->TypeList()->setCurrentItem(items[0]);
+                             TModalHandler::Click(dialog, QLatin1String(c.DeviceButton));
+                         }});
+    FMain->Actions()->Action(QStringLiteral("actOpen"))->trigger();
+    ASSERT_EQ(FMain->TabCount(), c.Tabs);
+    if (c.Tabs == 0)
+        return;
+    // Only the first ten; the eleventh photo is left alone.
+    QStringList expected;
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"})
+        expected << QStringLiteral("M_") + QLatin1String(name);
+    EXPECT_EQ(TabCaptions(), expected);
+    EXPECT_EQ(FMain->ActiveFormKind(), tfkNewPhoto);
+    for (int i = 0; i < FMain->TabCount(); ++i) {
+        auto* window = qobject_cast<TFCreateDesktop*>(FMain->Tab(i)->Form());
+        ASSERT_NE(window, nullptr) << i;
+        EXPECT_EQ(window->FileName(), PathFolder(paths[i]) + expected[i] + QStringLiteral(".jpg"));
+        EXPECT_EQ(window->ImageCard()->FullPictureWidth(), 176);
+        EXPECT_EQ(window->ImageCard()->FullPictureHeight(), 208);
+        EXPECT_EQ(window->ImageCard()->PhotoInfo(), QStringLiteral("Nokia 6600"));
+        EXPECT_EQ(FMain->Tab(i)->Title(), QStringLiteral("Nokia 6600"));
+        EXPECT_EQ(FMain->Tab(i)->ImageIndex(), 1);
+        // The chosen photo fills the new canvas as its one picture.
+        ASSERT_EQ(window->ObjectCount(), 1) << i;
+        EXPECT_GT(window->Object(0)->Control()->width(), 150) << i; // grown from 48 pixels
+        EXPECT_FALSE(QFile::exists(window->FileName()));            // written on save only
+    }
+    EXPECT_EQ(FMain->windowTitle(), QStringLiteral("Zeduda Kwinto 1.7 - freeware [Nokia 6600]"));
+}
+
+const TNewWallpaperCase NewWallpaperCases[] = {
+    {"ok_makes_the_first_ten_wallpapers", "OK", 10},
+    {"cancel_opens_nothing", "Cancel", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, OpenWithoutDevice, testing::ValuesIn(NewWallpaperCases),
+                         [](const auto& c) { return std::string(c.param.Name); });
 
 TEST_F(MainWindow, OpenPhotoStopsWhenTheDefaultAlbumCannotBeStored) {
     Photo(QStringLiteral("Beach.jpg"));
