@@ -11,6 +11,7 @@
 #include "TMnemonics.h"
 #include "TPhotoActions.h"
 #include "TPhotoOpener.h"
+#include "TPrintCommands.h"
 #include "TReopenMenuItem.h"
 #include "TShowTipDialog.h"
 #include "TTabRules.h"
@@ -28,6 +29,7 @@
 #include "composer/TFCreateDesktop.h"
 #include "composer/TFEditOptionsDialog.h"
 #include "composer/TFImageEditor.h"
+#include "composer/TFPhotoWindow.h"
 #include "composer/TOptionsDialog.h"
 #include "imagecard/TImageCard.h"
 #include "imagecard/TThumbnailCache.h"
@@ -124,6 +126,19 @@ void TFMain::ConnectActions() {
             &TFMain::actHelpExecute);
     connect(FActions->Action(QStringLiteral("actSendSlideshow")), &QAction::triggered, this,
             [this] { TMailCommands::SendSlideshow(this); });
+    connect(FActions->Action(QStringLiteral("actSendPhoto")), &QAction::triggered, this,
+            [this] { TMailCommands::SendPhotos(this); });
+    connect(FActions->Action(QStringLiteral("actContactSheet")), &QAction::triggered, this,
+            [this] { TPrintCommands::ContactSheet(this); });
+    connect(FActions->Action(QStringLiteral("actSendCurrentPicture")), &QAction::triggered, this,
+            [this] {
+                if (auto* window = qobject_cast<TFPhotoWindow*>(ActiveForm()))
+                    TMailCommands::SendPicture(*window);
+            });
+    connect(FActions->Action(QStringLiteral("actPrint")), &QAction::triggered, this, [this] {
+        if (auto* window = qobject_cast<TFPhotoWindow*>(ActiveForm()))
+            TPrintCommands::PrintPhoto(*window);
+    });
     const std::pair<const char*, void (TFMain::*)()> objectActions[] = {
         {"actAddTalkBalloon", &TFMain::actAddTalkBalloonExecute},
         {"actAddThinkBalloon", &TFMain::actAddThinkBalloonExecute},

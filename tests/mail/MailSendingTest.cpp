@@ -1,6 +1,8 @@
 // Mail through the user's mail client: stand-in clients registered as the desktop's mailto
 // handler record what they receive, through the real xdg-mime, xdg-email and xdg-open.
 #include "common/ProgramValues.h"
+#include "composer/TFImageEditor.h"
+#include "imagecard/TImageCard.h"
 #include "mail/TMapiControl.h"
 #include "mainwindow/TMailCommands.h"
 #include "platform/TCommandRecorder.h"
@@ -9,9 +11,11 @@
 #include "platform/TSystemPaths.h"
 #include "support/TModalHandler.h"
 #include "support/TTempFolder.h"
+#include "support/TestPictures.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QListWidget>
 #include <QProcess>
 #include <QUrl>
@@ -230,6 +234,46 @@ TEST_F(MailSending, OldAttachmentFoldersGoFreshOnesStay) {
     TMailClient::RemoveOldAttachmentFolders();
     EXPECT_FALSE(QFileInfo::exists(old));
     EXPECT_TRUE(QFileInfo::exists(fresh));
+}
+
+TEST_F(MailSending, SendPhotosAttachesEachQuotedPhotoUnderThePhotosSubject) {
+    StandIn(QStringLiteral("mail-standin"));
+    RegisterMailClient(QStringLiteral("tolvar-mail-standin.desktop"),
+                       FTemp.File(QStringLiteral("bin/mail-standin")));
+    const QStringList photos = AwkwardPhotos();
+    QStringList quoted;
+    for (const QString& photo : photos)
+        quoted << u'"' + QString(photo).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    EXPECT_TRUE(TMailCommands::SendPhotoList(quoted.join(u',')));
+    const QUrlQuery query(QUrl(Received().value(0)).query(QUrl::FullyEncoded));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+              QStringLiteral("Photos"));
+    ExpectCopies(query.allQueryItemValues(QStringLiteral("attach"), QUrl::FullyDecoded), photos);
+}
+
+TEST_F(MailSending, SendPictureAttachesTheComposedPhotoAndLeavesNoRenderBehind) {
+    StandIn(QStringLiteral("mail-standin"));
+    RegisterMailClient(QStringLiteral("tolvar-mail-standin.desktop"),
+                       FTemp.File(QStringLiteral("bin/mail-standin")));
+    const QString photo =
+        FTemp.Write(QStringLiteral("photos/Beach day.JPG"),
+                    TestPictures::JpegBytes(TestPictures::PhotoLike(320, 240, 3)));
+    TFImageEditor editor;
+    editor.ImageCard()->SetShowSaveProgress(false);
+    editor.resize(600, 500);
+    editor.show();
+    editor.OpenPhoto(photo);
+    TMailCommands::SendPicture(editor);
+    const QUrlQuery query(QUrl(Received().value(0)).query(QUrl::FullyEncoded));
+    const QStringList attached =
+        query.allQueryItemValues(QStringLiteral("attach"), QUrl::FullyDecoded);
+    ASSERT_EQ(attached.size(), 1);
+    EXPECT_EQ(QFileInfo(attached[0]).fileName(), QStringLiteral("Beach day.jpg"));
+    EXPECT_EQ(QImage(attached[0]).size(), QSize(320, 240));
+    EXPECT_EQ(editor.FileName(), photo);
+    EXPECT_TRUE(QDir(TSystemPaths::TempFolder())
+                    .entryList({QStringLiteral("send-*")}, QDir::Dirs)
+                    .isEmpty());
 }
 
 } // namespace

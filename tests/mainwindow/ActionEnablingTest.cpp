@@ -6,11 +6,6 @@
 
 namespace {
 
-// Printing and the photo mails wait for the photo overview and the composed photo's copy;
-// everything else must be enabled by its rule.
-const QSet<QString> ComingLater = {"actPrint", "actContactSheet", "actSendCurrentPicture",
-                                   "actSendPhoto"};
-
 // Waiting for the import browser.
 const QSet<QString> WaitingForAlbums = {"actAlbumImport"};
 
@@ -82,7 +77,7 @@ TEST_P(ActionEnabling, EveryActionFollowsItsRuleUnlessItsFeatureComesLater) {
     const QSet<QString> byRule(c.Enabled.begin(), c.Enabled.end());
     for (const TActionRules::TActionInfo& action : TActionRules::Actions()) {
         const QString name = QLatin1String(action.Name);
-        const bool waiting = ComingLater.contains(name) || WaitingForAlbums.contains(name);
+        const bool waiting = WaitingForAlbums.contains(name);
         EXPECT_EQ(TActionRules::RuleHolds(action.Rule, state), byRule.contains(name))
             << action.Name;
         EXPECT_EQ(TActionRules::Enabled(action, state), byRule.contains(name) && !waiting)
