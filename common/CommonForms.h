@@ -3,6 +3,8 @@
 #include <QSize>
 #include <QString>
 
+class QHBoxLayout;
+class QPushButton;
 class QWidget;
 
 // Gives every control of a form the suite's font and colours (button panels, check boxes...).
@@ -15,3 +17,6 @@ void FitImageAspect(QWidget* imageControl, QSize picture);
 void OpenWebAddress(const QString& address);
 // The message shown then.
 QString WebAddressFailedText(const QString& address);
+// The dialogs' button row: stretch, then "OK" (the default button) and "Cancel", named btnOK
+// and btnCancel; the caller may insert buttons at the row's start.
+QHBoxLayout* OkCancelRow(QWidget* dialog, QPushButton*& ok, QPushButton*& cancel);

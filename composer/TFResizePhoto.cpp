@@ -15,15 +15,7 @@ TFResizePhoto::TFResizePhoto(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("Change photosize..."));
     Size = new TSizeBoxes(this);
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    auto* buttons = OkCancelRow(this, btnOK, btnCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Size);
     layout->addLayout(buttons);

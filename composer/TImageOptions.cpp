@@ -32,15 +32,7 @@ TImageOptions::TImageOptions(QWidget* parent)
     auto* scaleLayout = new QVBoxLayout(scale);
     scaleLayout->addWidget(cbScale);
     scaleLayout->addWidget(cbOriginalSize);
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    auto* buttons = OkCancelRow(this, btnOK, btnCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(rbChangeSize);
     layout->addWidget(Size);

@@ -32,16 +32,8 @@ TSaveFotoDialog::TSaveFotoDialog(QWidget* parent)
     btnSelectAlbum = new QPushButton(QStringLiteral("Select an album"), this);
     btnSelectAlbum->setObjectName(QStringLiteral("btnSelectAlbum"));
     btnSelectAlbum->setEnabled(false);
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnSelectAlbum);
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    auto* buttons = OkCancelRow(this, btnOK, btnCancel);
+    buttons->insertWidget(0, btnSelectAlbum);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblPrompt);
     layout->addWidget(edtFileName);
