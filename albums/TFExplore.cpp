@@ -136,6 +136,14 @@ void TFExplore::BuildForm() {
     connect(cbDrive, &QComboBox::activated, this, &TFExplore::DriveChosen);
     connect(cbLocation, &QComboBox::activated, this,
             [this](int index) { Navigate(cbLocation->itemText(index)); });
+    // The model lists folders in the background: once the folders down to the current one
+    // are in, the tree can show it.
+    connect(FFolderModel, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
+        const QString current = TExploreRules::WithoutSeparator(FCurrentFolder);
+        if (!current.isEmpty() &&
+            (path == QLatin1String("/") || current == path || current.startsWith(path + u'/')))
+            ShowInTree(current);
+    });
     connect(tvFolders->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { TreeChanged(current); });
 

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 TfrmImportMessage::TfrmImportMessage(QWidget* parent)
@@ -29,6 +30,10 @@ TfrmImportMessage::TfrmImportMessage(QWidget* parent)
 void TfrmImportMessage::Execute(const QStringList& lines) {
     lbReport->clear();
     lbReport->addItems(lines);
+    // Wide enough for the longest line (a renamed file names itself twice), within the screen.
+    const int wanted = lbReport->sizeHintForColumn(0) + 2 * lbReport->frameWidth() + 40;
+    const QRect screen = this->screen()->availableGeometry();
+    resize(qBound(460, wanted, screen.width() - 40), height());
     TFormPosition::CentreOnScreen(*this);
     RunModal(*this);
 }
