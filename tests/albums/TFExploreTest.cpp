@@ -1,5 +1,8 @@
 #include "albums/TFExplore.h"
 
+#include "albums/TFImageOverview.h"
+#include "albums/TFMapOverview.h"
+
 #include "albums/TAlbumImportBrowser.h"
 #include "albums/TAlbumStore.h"
 #include "albums/TExploreRules.h"
@@ -287,6 +290,72 @@ TEST_F(Explore, DrivesAreTheMountedVolumesAndAMissingOneFallsBackToTheRoot) {
     }});
     modal.Then(AbortRetry("Selected drive inaccessible.", "Abort"));
     explore.Execute(FEmpty);
+}
+
+// One import through the browser the album windows open: the first photo of the camera
+// folder, the summary answered, the browser closed.
+void ThenImportFirstPhoto(TModalHandler& modal, const QString& caption) {
+    modal.Then([caption](QDialog& dialog) {
+        auto& explore = TModalHandler::As<TFExplore>(dialog);
+        EXPECT_EQ(dialog.windowTitle(), caption);
+        if (explore.Loader().Busy()) {
+            QEventLoop loop;
+            QObject::connect(&explore.Loader(), &TCardFolderLoader::Finished, &loop,
+                             &QEventLoop::quit);
+            loop.exec();
+        }
+        ASSERT_GE(explore.Grid().Count(), 1);
+        TClientImageCard* card = explore.Grid().Get(0);
+        QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
+        TModalHandler::Click(dialog, "Import");
+        TModalHandler::Click(dialog, "Close");
+    });
+    modal.Then([](QDialog& message) { TModalHandler::Click(message, "OK"); });
+}
+
+TEST_F(Explore, PhotoOverviewShowsImportForAnOpenedAlbumAndReloadsItsGridAfterwards) {
+    for (TOverviewCaller caller :
+         {TOverviewCaller::OpenPhoto, TOverviewCaller::InsertPhotos, TOverviewCaller::NewSlideshow,
+          TOverviewCaller::NewScreensaver, TOverviewCaller::ContactSheet,
+          TOverviewCaller::EmailPhotos, TOverviewCaller::OpenAlbum}) {
+        TFImageOverview overview(FFolder.Path());
+        overview.Configure(OverviewSwitchesFor(caller));
+        EXPECT_EQ(!overview.btnImport->isHidden(), caller == TOverviewCaller::OpenAlbum)
+            << int(caller);
+    }
+    TSettings(FFolder.Path()).SetExploreDirectory(FCamera);
+    TFImageOverview overview(FFolder.Path());
+    overview.Configure(OverviewSwitchesFor(TOverviewCaller::OpenAlbum));
+    overview.SetOnConfirm([](QString&, const QString&) { return true; });
+    TModalHandler modal;
+    modal.Then([&](QDialog& dialog) {
+        EXPECT_EQ(overview.Grid().Count(), 0); // the new album is empty
+        TModalHandler::Click(dialog, "Import photos...");
+        if (overview.Loader().Busy()) {
+            QEventLoop loop;
+            QObject::connect(&overview.Loader(), &TCardFolderLoader::Finished, &loop,
+                             &QEventLoop::quit);
+            loop.exec();
+        }
+        EXPECT_EQ(overview.Grid().Count(), 1);
+        dialog.reject();
+    });
+    ThenImportFirstPhoto(modal, "Import photos into album: Holiday");
+    overview.Execute(FAlbum);
+    EXPECT_TRUE(QFileInfo::exists(QDir(FAlbum).filePath("p1.jpg")));
+}
+
+TEST_F(Explore, AlbumOverviewImportsIntoTheSelectedAlbum) {
+    TSettings(FFolder.Path()).SetExploreDirectory(FCamera);
+    TFMapOverview overview(FFolder.Path());
+    overview.SetManagementTab(true);
+    overview.show();
+    overview.Execute(QDir(FAlbum).dirName());
+    ASSERT_TRUE(overview.btnImport->isEnabled());
+    TModalHandler modal;
+    ThenImportFirstPhoto(modal, "Import photos into album: Holiday");
+    overview.ImportIntoAlbum();
+    EXPECT_TRUE(QFileInfo::exists(QDir(FAlbum).filePath("p1.jpg")));
 }
 
 } // namespace
