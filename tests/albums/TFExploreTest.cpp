@@ -29,6 +29,16 @@
 
 namespace {
 
+// Waits (at most 30 s) for a grid's thumbnails.
+bool WaitIdle(TCardFolderLoader& loader) {
+    if (!loader.Busy())
+        return true;
+    QEventLoop loop;
+    QObject::connect(&loader, &TCardFolderLoader::Finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(30'000, &loop, [&loop] { loop.exit(1); });
+    return loop.exec() == 0;
+}
+
 class Explore : public testing::Test {
 protected:
     Explore() {
@@ -52,14 +62,7 @@ protected:
         image.fill(QColor(200, 60, 30));
         TJpegEncoder::EncodeToFile(image, QDir(folder).filePath(name));
     }
-    static bool WaitLoaded(TFExplore& explore) {
-        if (!explore.Loader().Busy())
-            return true;
-        QEventLoop loop;
-        QObject::connect(&explore.Loader(), &TCardFolderLoader::Finished, &loop, &QEventLoop::quit);
-        QTimer::singleShot(30'000, &loop, [&loop] { loop.exit(1); });
-        return loop.exec() == 0;
-    }
+    static bool WaitLoaded(TFExplore& explore) { return WaitIdle(explore.Loader()); }
     static void ClickCard(TFExplore& explore, int index,
                           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         TClientImageCard* card = explore.Grid().Get(index);
@@ -298,12 +301,7 @@ void ThenImportFirstPhoto(TModalHandler& modal, const QString& caption) {
     modal.Then([caption](QDialog& dialog) {
         auto& explore = TModalHandler::As<TFExplore>(dialog);
         EXPECT_EQ(dialog.windowTitle(), caption);
-        if (explore.Loader().Busy()) {
-            QEventLoop loop;
-            QObject::connect(&explore.Loader(), &TCardFolderLoader::Finished, &loop,
-                             &QEventLoop::quit);
-            loop.exec();
-        }
+        ASSERT_TRUE(WaitIdle(explore.Loader()));
         ASSERT_GE(explore.Grid().Count(), 1);
         TClientImageCard* card = explore.Grid().Get(0);
         QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
@@ -331,12 +329,7 @@ TEST_F(Explore, PhotoOverviewShowsImportForAnOpenedAlbumAndReloadsItsGridAfterwa
     modal.Then([&](QDialog& dialog) {
         EXPECT_EQ(overview.Grid().Count(), 0); // the new album is empty
         TModalHandler::Click(dialog, "Import photos...");
-        if (overview.Loader().Busy()) {
-            QEventLoop loop;
-            QObject::connect(&overview.Loader(), &TCardFolderLoader::Finished, &loop,
-                             &QEventLoop::quit);
-            loop.exec();
-        }
+        ASSERT_TRUE(WaitIdle(overview.Loader()));
         EXPECT_EQ(overview.Grid().Count(), 1);
         dialog.reject();
     });
