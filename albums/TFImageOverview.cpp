@@ -1,5 +1,6 @@
 #include "TFImageOverview.h"
 
+#include "TAlbumImportBrowser.h"
 #include "TAlbumStore.h"
 #include "TOverviewRules.h"
 
@@ -172,6 +173,7 @@ void TFImageOverview::BuildForm() {
     connect(btnOK, &QPushButton::clicked, this, &TFImageOverview::OkClick);
     connect(btnCancel, &QPushButton::clicked, this, &TFImageOverview::reject);
     connect(btnDelete, &QPushButton::clicked, this, &TFImageOverview::DeleteSelected);
+    connect(btnImport, &QPushButton::clicked, this, &TFImageOverview::ImportPhotos);
     connect(btnStripLeft, &QToolButton::clicked, this, [this] {
         FStrip.ScrollLeft();
         LayoutStrip();
@@ -213,12 +215,12 @@ void TFImageOverview::ApplySwitches() {
                                                       : FSwitches.CancelText);
     btnHelp->setVisible(!FSwitches.HelpTopic.isEmpty());
     btnDelete->setVisible(FSwitches.EditSwitch);
-    // Rotating, resizing, choosing another album and importing open their own windows,
-    // which this build does not have yet: their buttons stay hidden (see README).
+    // Rotating, resizing and choosing another album open their own windows, which this
+    // build does not have yet: their buttons stay hidden (see README).
     btnPhotoSize->setVisible(false);
     btnRotate->setVisible(false);
     btnSelectAlbum->setVisible(false);
-    btnImport->setVisible(false);
+    btnImport->setVisible(FSwitches.ImportButton);
     lblAlbum->setVisible(FSwitches.AlbumSwitch);
     pnlStrip->setVisible(FSwitches.StripSwitch);
     SetEditButtons(false);
@@ -425,6 +427,11 @@ void TFImageOverview::DeleteSelected() {
     SetEditButtons(false);
 }
 
+void TFImageOverview::ImportPhotos() {
+    TAlbumImportBrowser::Run(FProgramFolder, FCurrentFolder, FAlbumName, this);
+    LoadGrid();
+}
+
 void TFImageOverview::SetDisplayCode(int code) {
     FCellSize = TSettings::ThumbnailSizeOfCode(code);
     for (int c = 1; c <= 3; ++c)
@@ -462,6 +469,9 @@ void TFImageOverview::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Delete:
         DeleteSelected();
+        return;
+    case Qt::Key_Insert:
+        ImportPhotos();
         return;
     case Qt::Key_F5:
         LoadGrid();

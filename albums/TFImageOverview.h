@@ -59,6 +59,8 @@ public:
     void LayoutGrid();
     void OkClick();
     void DeleteSelected();
+    // The import browser into the current folder (also Insert); the grid is reloaded after.
+    void ImportPhotos();
     void SetDisplayCode(int code);
     void SetShowFileNames(bool show);
 

@@ -2,6 +2,7 @@
 
 #include "TAlbumCard.h"
 #include "TAlbumGrid.h"
+#include "TAlbumImportBrowser.h"
 #include "TAlbumStore.h"
 #include "TDialogAlbumPrompts.h"
 #include "TFImageOverview.h"
@@ -58,10 +59,9 @@ void TFMapOverview::BuildForm() {
     btnOpen = add(QStringLiteral("Open"));
     btnCancel = add(QStringLiteral("Cancel"));
     layout->addWidget(FButtonPanel);
-    // The import browser is not in this build: its button stays hidden.
-    btnImport->hide();
 
     connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelp(QStringLiteral("08")); });
+    connect(btnImport, &QPushButton::clicked, this, &TFMapOverview::ImportIntoAlbum);
     connect(btnNew, &QPushButton::clicked, this, &TFMapOverview::NewAlbum);
     connect(btnRename, &QPushButton::clicked, this, &TFMapOverview::RenameAlbum);
     connect(btnDelete, &QPushButton::clicked, this, &TFMapOverview::DeleteAlbum);
@@ -81,6 +81,7 @@ void TFMapOverview::SetManagementTab(bool tab) {
 void TFMapOverview::ShowManagementButtons(bool show) {
     btnRename->setVisible(show);
     btnDelete->setVisible(show);
+    btnImport->setVisible(show);
 }
 
 bool TFMapOverview::Execute(const QString& preselectedFolder) {
@@ -208,6 +209,14 @@ void TFMapOverview::OpenAlbum() {
         return true;
     });
     photos.Execute(SelectedAlbumFolderPath());
+}
+
+void TFMapOverview::ImportIntoAlbum() {
+    if (!FSelected)
+        return;
+    TAlbumImportBrowser::Run(FProgramFolder, SelectedAlbumFolderPath(), FSelected->Title(), this,
+                             [this] { Refresh(); });
+    Refresh();
 }
 
 void TFMapOverview::OpenClick() {

@@ -43,6 +43,8 @@ public:
     void RenameAlbum();
     void DeleteAlbum();
     void OpenAlbum();
+    // The import browser for the selected album; the grid is listed again after each import.
+    void ImportIntoAlbum();
 
     QPushButton* btnHelp = nullptr;
     QPushButton* btnImport = nullptr;

@@ -31,7 +31,7 @@ const std::vector<TActionRules::TActionInfo>& TActionRules::Actions() {
         {"actAlbumNew", "New...", "Create new album", erAlbumTab, true},
         {"actAlbumDelete", "Delete...", "Delete selected album", erAlbumSelected, true},
         {"actAlbumRename", "Rename...", "Rename selected album", erAlbumSelected, true},
-        {"actAlbumImport", "Import photos...", "Open selected album", erAlbumSelected, false},
+        {"actAlbumImport", "Import photos...", "Open selected album", erAlbumSelected, true},
         {"actSendPhoto", "Send photos...", "", erAlways, true},
         {"actHelp", "Help", "Help", erAlways, true},
         {"actRotate", "Swap and rotate...", "", erPhoto, true},

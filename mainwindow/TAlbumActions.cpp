@@ -92,3 +92,9 @@ void TAlbumActions::Rename() {
         overview->RenameAlbum();
     FMain.UpdateActions();
 }
+
+void TAlbumActions::Import() {
+    if (TFMapOverview* overview = ActiveAlbumWindow())
+        overview->ImportIntoAlbum();
+    FMain.UpdateActions();
+}

@@ -6,7 +6,8 @@ class TFMain;
 class TFMapOverview;
 
 // The main window's album actions: the album management tab and, on it, new, open, rename
-// and delete album. Rename and delete first refuse an album whose photos are open in a tab.
+// and delete album, and the import into the selected album. Rename and delete first refuse an album
+// whose photos are open in a tab.
 class TAlbumActions {
 public:
     explicit TAlbumActions(TFMain& main);
@@ -19,6 +20,7 @@ public:
     void Open();
     void Delete();
     void Rename();
+    void Import();
 
     // The album window of the active tab; nullptr for any other kind.
     TFMapOverview* ActiveAlbumWindow() const;

@@ -174,6 +174,7 @@ void TFMain::ConnectActions() {
         {"actAlbumOpen", &TAlbumActions::Open},
         {"actAlbumDelete", &TAlbumActions::Delete},
         {"actAlbumRename", &TAlbumActions::Rename},
+        {"actAlbumImport", &TAlbumActions::Import},
     };
     for (const auto& [name, handler] : albumActions)
         connect(FActions->Action(QLatin1String(name)), &QAction::triggered, this,

@@ -7,7 +7,7 @@
 namespace {
 
 // Waiting for the import browser.
-const QSet<QString> WaitingForAlbums = {"actAlbumImport"};
+const QSet<QString> WaitingForAlbums = {};
 
 const QStringList Always = {
     "actNewSlideshow",  "actNewScreensaver", "actNewDesktop", "actOpen", "actSendSlideshow",
