@@ -1,11 +1,10 @@
 #include "TFImageEditor.h"
 
 #include "THICSelectWindow.h"
-#include "TPlainPreview.h"
 #include "TSaveFotoDialog.h"
+#include "albums/TFPicturePreview.h"
 #include "balloons/TClientTextBalloon.h"
 #include "codecs/TImageFile.h"
-#include "common/ModalRunner.h"
 #include "common/PathRoutines.h"
 #include "common/TSettings.h"
 #include "imagecard/TImageCard.h"
@@ -70,14 +69,11 @@ QString TFImageEditor::SaveExtension() const {
 }
 
 namespace {
+// The overwrite question's "Show photo": the existing file, fitted from the start.
 void ShowPhoto(QWidget* parent, const QString& path) {
-    TPlainPreview preview(parent);
-    try {
-        preview.SetPicture(TImageFile::Load(path), PathName(path));
-    } catch (const std::exception&) {
-        return;
-    }
-    RunModal(preview);
+    TFPicturePreview preview(parent);
+    preview.SetFit(true);
+    preview.Execute(path);
 }
 } // namespace
 

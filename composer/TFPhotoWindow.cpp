@@ -9,10 +9,10 @@
 #include "TPhotoTurnCommand.h"
 #include "TPictureInsertion.h"
 #include "TPictureTurnCommand.h"
-#include "TPlainPreview.h"
 #include "TResizePass.h"
 #include "TStackingCommand.h"
 #include "TStackingOrder.h"
+#include "albums/TFPicturePreview.h"
 #include "balloons/TImageBaloon.h"
 #include "balloons/TObjectPlacement.h"
 #include "balloons/TTextBaloon.h"
@@ -785,7 +785,6 @@ void TFPhotoWindow::PreviewPhoto() {
         return;
     }
     EndRender();
-    TPlainPreview preview(this);
-    preview.SetPicture(composite, windowTitle());
-    RunModal(preview);
+    TFPicturePreview preview(this);
+    preview.ExecutePicture(composite);
 }

@@ -6,6 +6,7 @@
 #include "albums/TAlbumCard.h"
 #include "albums/TAlbumFlows.h"
 #include "albums/TFAlbumDialog.h"
+#include "albums/TFAlbumPreview.h"
 #include "albums/TFMapOverview.h"
 #include "common/ModalRunner.h"
 #include "common/PathRoutines.h"
@@ -49,6 +50,20 @@ void TAlbumActions::ShowManagement() {
     tab->SetSidePanel(new TFAlbumDialog(
         [main = &FMain](const QString& name) { return main->Actions()->Action(name); }, tab));
     FMain.ShowFormTab(overview);
+}
+
+void TAlbumActions::ViewAlbum() {
+    QString folder;
+    {
+        TFMapOverview chooser(ProgramFolder(), &FMain);
+        chooser.setWindowTitle(QStringLiteral("Select photo album"));
+        chooser.ShowManagementButtons(false);
+        if (!chooser.Execute(QString()))
+            return;
+        folder = chooser.SelectedAlbumFolderPath();
+    }
+    TFAlbumPreview preview(ProgramFolder(), &FMain);
+    preview.Execute(folder);
 }
 
 void TAlbumActions::New() {

@@ -16,6 +16,8 @@ public:
 
     // Activates the management tab, creating it the first time.
     void ShowManagement();
+    // View "Album...": the album chooser, then the chosen album in the album preview.
+    void ViewAlbum();
     void New();
     void Open();
     void Delete();

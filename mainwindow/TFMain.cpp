@@ -198,6 +198,8 @@ void TFMain::ConnectActions() {
     connect(FActions->pmTextbaloon, &QMenu::aboutToShow, this, &TFMain::pmTextbaloonPopup);
     connect(FActions->miExit, &QAction::triggered, this, &TFMain::miExitClick);
     connect(FActions->miAbout, &QAction::triggered, this, &TFMain::miAboutClick);
+    connect(FActions->miViewAlbum, &QAction::triggered, this,
+            [this] { TAlbumActions(*this).ViewAlbum(); });
     connect(FActions->miHomePage, &QAction::triggered, this, &TFMain::miHomePageClick);
     connect(FActions->btnZedudaHelp, &QToolButton::clicked, this, &TFMain::btnZedudaHelpClick);
     const std::pair<const char*, void (TWallpaperActions::*)()> wallpaperActions[] = {

@@ -161,7 +161,7 @@ void TMainActions::CreateMenus(QMainWindow* owner) {
     AddActions(mnuInsert, InsertEntries);
     mnuView = bar->addMenu(QStringLiteral("View"));
     mnuView->addAction(Action(QStringLiteral("actViewSlideShow")));
-    miViewAlbum = NonAction(mnuView, QStringLiteral("Album..."));
+    miViewAlbum = mnuView->addAction(QStringLiteral("Album..."));
     mnuView->addSeparator();
     mnuView->addAction(Action(QStringLiteral("actPreviewPhoto")));
     mnuCreate = bar->addMenu(QStringLiteral("Create"));

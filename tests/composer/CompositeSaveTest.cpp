@@ -1,6 +1,11 @@
+#include "albums/TAlbumStore.h"
+#include "albums/TFPicturePreview.h"
+#include "albums/TPreviewArea.h"
 #include "balloons/TImageBaloon.h"
 #include "balloons/TTextBaloon.h"
 #include "codecs/TImageFile.h"
+#include "common/ProgramValues.h"
+#include "common/TSettings.h"
 #include "composer/TFImageEditor.h"
 #include "composer/TInsertGeometry.h"
 #include "composer/TOptionsDialog.h"
@@ -125,6 +130,62 @@ TEST_F(CompositeSave, BalloonAndPictureLandInTheSavedJpegAtTheirPlaces) {
     EXPECT_TRUE(Near(saved.pixelColor(310, 190), Red)) << Describe(saved.pixelColor(310, 190));
     EXPECT_TRUE(Near(saved.pixelColor(380, 20), Grey)) << Describe(saved.pixelColor(380, 20));
     EXPECT_TRUE(Near(saved.pixelColor(240, 190), Grey)) << Describe(saved.pixelColor(240, 190));
+}
+
+TEST_F(CompositeSave, PreviewShowsTheCompositionAtItsOwnSize) {
+    TTextBaloon* balloon = FEditor->AddBalloon(btTalk);
+    balloon->setGeometry(QRect(Display().topLeft() + QPoint(20, 20), QSize(160, 120)));
+    balloon->SetBalloonColor(Blue);
+    const QRect body = balloon->geometry().translated(-Display().topLeft());
+    TModalHandler modal({[&](QDialog& dialog) {
+        auto& preview = TModalHandler::As<TFPicturePreview>(dialog);
+        EXPECT_EQ(preview.windowTitle(), QStringLiteral("Preview in original size"));
+        EXPECT_FALSE(preview.Fit());
+        const QImage shown = preview.Area().DisplayedPicture();
+        ASSERT_EQ(shown.size(), QSize(400, 300));
+        const QColor inBalloon =
+            shown.pixelColor(body.left() + body.width() / 2, body.top() + body.height() / 3);
+        EXPECT_TRUE(Near(inBalloon, Blue)) << Describe(inBalloon);
+        EXPECT_TRUE(Near(shown.pixelColor(380, 20), Grey));
+        TModalHandler::Click(dialog, "<< Back");
+    }});
+    FEditor->PreviewPhoto();
+}
+
+TEST_F(CompositeSave, ShowPhotoInTheOverwriteQuestionPreviewsTheExistingFileFitted) {
+    SetProgramFolder(FFolder.Path());
+    TAlbumStore(FFolder.Path()).ListAlbums(); // "Example" in Album1
+    const QByteArray existing = TestPictures::JpegBytes(TestPictures::PhotoLike(1600, 1200));
+    FFolder.Write(QStringLiteral("Albums/Album1/other.jpg"), existing);
+    TSettings().SetAlbum(FFolder.File(QStringLiteral("Albums/Album1/")));
+
+    QSize previewed;
+    TModalHandler modal({
+        [](QDialog& save) {
+            save.findChild<QLineEdit*>(QStringLiteral("edtFileName"))
+                ->setText(QStringLiteral("other"));
+            TModalHandler::Click(save, "OK");
+            EXPECT_TRUE(save.isVisible()); // No keeps the dialog
+            TModalHandler::Click(save, "Cancel");
+        },
+        [](QDialog& question) {
+            TModalHandler::Click(question, "Show photo");
+            EXPECT_TRUE(question.isVisible()); // the question stays open
+            TModalHandler::Click(question, "No");
+        },
+        [&previewed](QDialog& dialog) {
+            auto& preview = TModalHandler::As<TFPicturePreview>(dialog);
+            EXPECT_TRUE(preview.Fit());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !preview.Area().Busy(); }, 30'000));
+            previewed = preview.Area().PictureSize();
+            EXPECT_LE(preview.Area().DisplayBox().width(), preview.Area().width() - 10);
+            EXPECT_LE(preview.Area().DisplayBox().height(), preview.Area().height() - 10);
+            TModalHandler::Click(dialog, "<< Back");
+        },
+    });
+    EXPECT_FALSE(FEditor->SavePhoto(true));
+    EXPECT_EQ(previewed, QSize(1600, 1200));
+    EXPECT_EQ(FFolder.Read(QStringLiteral("Albums/Album1/other.jpg")), existing);
 }
 
 TEST_F(CompositeSave, TransparentPictureLetsThePhotoThrough) {

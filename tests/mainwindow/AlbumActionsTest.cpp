@@ -2,9 +2,11 @@
 #include "albums/TAlbumFlows.h"
 #include "albums/TAlbumStore.h"
 #include "albums/TFAlbumDialog.h"
+#include "albums/TFAlbumPreview.h"
 #include "albums/TFImageOverview.h"
 #include "albums/TFMapOverview.h"
 #include "common/ProgramValues.h"
+#include "common/TSettings.h"
 #include "imagecard/TCardFolderLoader.h"
 #include "imagecard/TImageCard.h"
 #include "imagecard/TImageCardList.h"
@@ -18,6 +20,7 @@
 #include <QAction>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -149,6 +152,46 @@ TEST_F(AlbumActions, OpenShowsTheAlbumsPhotosAndOpensTheChosenOneAsATab) {
     ASSERT_EQ(FMain->TabCount(), 2);
     EXPECT_EQ(FMain->ActiveFormKind(), tfkPhoto);
     EXPECT_EQ(FMain->Tab(1)->PhotoPath(), b);
+}
+
+TEST_F(AlbumActions, ViewAlbumChoosesAnAlbumWithoutManagementThenPreviewsIt) {
+    Photo(QStringLiteral("a.jpg"));
+    Photo(QStringLiteral("b.jpg"));
+    // The current album is not preselected in this chooser.
+    TSettings().SetAlbum(FFolder.File(QStringLiteral("Albums/Album1/")));
+    QAction* viewAlbum = FMain->Actions()->miViewAlbum;
+    EXPECT_TRUE(viewAlbum->isEnabled());
+
+    // Cancelled in the chooser: no preview.
+    {
+        TModalHandler modal({[](QDialog& dialog) { TModalHandler::Click(dialog, "Cancel"); }});
+        viewAlbum->trigger();
+        EXPECT_EQ(modal.Titles(), QStringList{QStringLiteral("Select photo album")});
+    }
+
+    int previewed = -1;
+    TModalHandler modal({
+        [](QDialog& dialog) {
+            auto& chooser = TModalHandler::As<TFMapOverview>(dialog);
+            EXPECT_FALSE(chooser.btnRename->isVisible());
+            EXPECT_FALSE(chooser.btnDelete->isVisible());
+            EXPECT_FALSE(chooser.AlbumSelected());
+            ASSERT_FALSE(chooser.Cards().isEmpty());
+            QTest::mouseClick(chooser.Cards()[0], Qt::LeftButton, {},
+                              chooser.Cards()[0]->rect().center());
+            TModalHandler::Click(dialog, "Open");
+        },
+        [&previewed](QDialog& dialog) {
+            auto& preview = TModalHandler::As<TFAlbumPreview>(dialog);
+            previewed = preview.Count();
+            EXPECT_EQ(preview.CurrentIndex(), 0);
+            TModalHandler::Click(dialog, "<< Back");
+        },
+    });
+    viewAlbum->trigger();
+    EXPECT_EQ(modal.Titles(), QStringList({QStringLiteral("Select photo album"),
+                                           QStringLiteral("View album - Example")}));
+    EXPECT_EQ(previewed, 2);
 }
 
 } // namespace
