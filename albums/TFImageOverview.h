@@ -59,6 +59,13 @@ public:
     void LayoutGrid();
     void OkClick();
     void DeleteSelected();
+    // "Select photo album...": another album's photos in the grid.
+    void SelectAlbum();
+    // "Rotate photo" and "Change photosize...": the selected files rewritten.
+    void RotateSelected();
+    void ChangePhotoSize();
+    // "Import photos..." (also the Insert key).
+    void ImportPhotos();
     void SetDisplayCode(int code);
     void SetShowFileNames(bool show);
 
@@ -100,6 +107,7 @@ private:
     void DeselectGridCards(const QStringList& photos);
     void ReplaceStripCards();
     void SetEditButtons(bool enabled);
+    QStringList SelectedFiles() const;
 
     QString FProgramFolder;
     TOverviewSwitches FSwitches;
