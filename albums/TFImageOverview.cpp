@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,9 +42,19 @@ constexpr QSize ButtonSize(113, 25);
 constexpr int StripAreaHeight = 135;
 constexpr int StripBoxHeight = 81;
 
+// The panel's buttons are narrow: a caption that would be cut gets a smaller font.
+void FitCaption(QPushButton* button) {
+    QFont font = button->parentWidget() ? button->parentWidget()->font() : button->font();
+    while (QFontMetrics(font).horizontalAdvance(button->text()) > ButtonSize.width() - 12 &&
+           font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    button->setFont(font);
+}
+
 QPushButton* PanelButton(const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setFixedSize(ButtonSize);
+    FitCaption(button);
     return button;
 }
 
@@ -225,6 +236,8 @@ void TFImageOverview::ApplySwitches() {
     btnOK->setText(FSwitches.OkText.isEmpty() ? QStringLiteral("OK") : FSwitches.OkText);
     btnCancel->setText(FSwitches.CancelText.isEmpty() ? QStringLiteral("Cancel")
                                                       : FSwitches.CancelText);
+    FitCaption(btnOK);
+    FitCaption(btnCancel);
     btnHelp->setVisible(!FSwitches.HelpTopic.isEmpty());
     btnDelete->setVisible(FSwitches.EditSwitch);
     btnPhotoSize->setVisible(FSwitches.EditSwitch);
@@ -516,19 +529,21 @@ void TFImageOverview::ChangePhotoSize() {
     if (photos.isEmpty())
         return;
     TFScaleImage dialog(this);
-    if (dialog.Execute(FGrid->SelectedFileList())) {
-        ForgetThumbnails(photos);
-        // One photo still under its name: only its card is drawn again.
-        TClientImageCard* card = nullptr;
-        for (int i = 0; i < FGrid->Count() && photos.size() == 1; ++i)
-            if (FGrid->Card(i)->Selected())
-                card = FGrid->Get(i);
-        if (card && QFileInfo::exists(card->Filename())) {
-            card->ReleasePicture();
-            card->RefillPicture(true);
-        } else {
-            LoadGrid();
-        }
+    if (!dialog.Execute(FGrid->SelectedFileList()))
+        return;
+    ForgetThumbnails(photos);
+    // One photo still under its name: only its card is drawn again, and like a reloaded
+    // grid it is no longer selected.
+    TClientImageCard* card = nullptr;
+    for (int i = 0; i < FGrid->Count() && photos.size() == 1; ++i)
+        if (FGrid->Card(i)->Selected())
+            card = FGrid->Get(i);
+    if (card && QFileInfo::exists(card->Filename())) {
+        FGrid->DeselectAll();
+        card->ReleasePicture();
+        card->RefillPicture(true);
+    } else {
+        LoadGrid();
     }
     SetEditButtons(false);
 }

@@ -367,6 +367,12 @@ TEST_F(ImageOverview, ChangePhotosizeRewritesTheOnePhotoAndRedrawsItsCard) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         EXPECT_LT(card->DisplayedPicture().width(), card->DisplayedPicture().height());
         EXPECT_TRUE(ButtonsAllDisabled(overview));
+        EXPECT_FALSE(card->Selected());
+        // Cancelled, the dialog changes nothing: the selection and its buttons stay.
+        ClickCard(overview, "A.jpg");
+        TModalHandler::Click(dialog, "Change photosize...");
+        EXPECT_TRUE(overview.btnOK->isEnabled());
+        EXPECT_TRUE(overview.btnPhotoSize->isEnabled());
         dialog.reject();
     });
     modal.Then([](QDialog& dialog) {
@@ -378,6 +384,7 @@ TEST_F(ImageOverview, ChangePhotosizeRewritesTheOnePhotoAndRedrawsItsCard) {
         size.Size->edtHeight->setText("400");
         TModalHandler::Click(dialog, "OK");
     });
+    modal.Then([](QDialog& dialog) { TModalHandler::Click(dialog, "Cancel"); });
     overview.Execute(Album());
     EXPECT_EQ(TImageFile::ReadSize(b), QSize(200, 400));
     EXPECT_EQ(TImageFile::ReadSize(QDir(Album()).filePath("A.jpg")), QSize(640, 480));
@@ -448,7 +455,9 @@ TEST_F(ImageOverview, SelectPhotoAlbumShowsTheChosenAlbumAndRemembersIt) {
             EXPECT_EQ(chooser.windowTitle(), "Select photo album") << name;
             EXPECT_EQ(chooser.btnRename->isVisible(), row.Management) << name;
             EXPECT_EQ(chooser.btnDelete->isVisible(), row.Management) << name;
-            // The album shown is preselected.
+            // Side by side in the chooser's grid, the album shown preselected.
+            ASSERT_EQ(chooser.Cards().size(), 3);
+            EXPECT_EQ(chooser.Cards()[1]->y(), chooser.Cards()[0]->y()) << name;
             ASSERT_NE(chooser.SelectedCard(), nullptr) << name;
             EXPECT_EQ(chooser.SelectedCard()->Title(), "Holiday") << name;
             if (!row.Choose) {
