@@ -110,8 +110,8 @@ void TFPhotoWindow::CleanChanged(bool clean) {
 }
 
 void TFPhotoWindow::Wire(TClientTextBalloon* balloon) {
-    balloon->SetOnMouseUp([this](TClientTextBalloon* sender, Qt::MouseButton, Qt::KeyboardModifiers,
-                                 QPoint) { ObjectReleased(sender); });
+    balloon->SetOnMouseUp([this](TClientTextBalloon* sender, Qt::MouseButton,
+                                 Qt::KeyboardModifiers, QPoint) { ObjectReleased(sender); });
     balloon->installEventFilter(this);
     Record(balloon);
 }
