@@ -1,20 +1,31 @@
 #include "TFImageOverview.h"
 
+#include "PhotoListText.h"
 #include "TAlbumImportBrowser.h"
 #include "TAlbumStore.h"
+#include "TFMapOverview.h"
 #include "TOverviewRules.h"
+#include "TPhotoRewrite.h"
 
+#include "codecs/EImageError.h"
 #include "common/ModalRunner.h"
+#include "common/PathRoutines.h"
 #include "common/TMessageDialog.h"
 #include "common/TSettings.h"
+#include "composer/TFScaleImage.h"
+#include "composer/TRotateDialog.h"
 #include "imagecard/TCardFolderLoader.h"
 #include "imagecard/TImageCard.h"
 #include "imagecard/TImageCardList.h"
+#include "imagecard/TThumbnailCache.h"
+#include "platform/EIniFileException.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,9 +43,19 @@ constexpr QSize ButtonSize(113, 25);
 constexpr int StripAreaHeight = 135;
 constexpr int StripBoxHeight = 81;
 
+// The panel's buttons are narrow: a caption that would be cut gets a smaller font.
+void FitCaption(QPushButton* button) {
+    QFont font = button->parentWidget() ? button->parentWidget()->font() : button->font();
+    while (QFontMetrics(font).horizontalAdvance(button->text()) > ButtonSize.width() - 12 &&
+           font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    button->setFont(font);
+}
+
 QPushButton* PanelButton(const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setFixedSize(ButtonSize);
+    FitCaption(button);
     return button;
 }
 
@@ -174,6 +195,10 @@ void TFImageOverview::BuildForm() {
     connect(btnCancel, &QPushButton::clicked, this, &TFImageOverview::reject);
     connect(btnDelete, &QPushButton::clicked, this, &TFImageOverview::DeleteSelected);
     connect(btnImport, &QPushButton::clicked, this, &TFImageOverview::ImportPhotos);
+    connect(btnSelectAlbum, &QPushButton::clicked, this, &TFImageOverview::SelectAlbum);
+    connect(btnRotate, &QPushButton::clicked, this, &TFImageOverview::RotateSelected);
+    connect(btnPhotoSize, &QPushButton::clicked, this, &TFImageOverview::ChangePhotoSize);
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelp(FSwitches.HelpTopic); });
     connect(btnStripLeft, &QToolButton::clicked, this, [this] {
         FStrip.ScrollLeft();
         LayoutStrip();
@@ -213,13 +238,15 @@ void TFImageOverview::ApplySwitches() {
     btnOK->setText(FSwitches.OkText.isEmpty() ? QStringLiteral("OK") : FSwitches.OkText);
     btnCancel->setText(FSwitches.CancelText.isEmpty() ? QStringLiteral("Cancel")
                                                       : FSwitches.CancelText);
+    FitCaption(btnOK);
+    FitCaption(btnCancel);
     btnHelp->setVisible(!FSwitches.HelpTopic.isEmpty());
     btnDelete->setVisible(FSwitches.EditSwitch);
-    // Rotating, resizing and choosing another album open their own windows, which this
-    // build does not have yet: their buttons stay hidden (see README).
-    btnPhotoSize->setVisible(false);
-    btnRotate->setVisible(false);
-    btnSelectAlbum->setVisible(false);
+    btnPhotoSize->setVisible(FSwitches.EditSwitch);
+    btnRotate->setVisible(FSwitches.EditSwitch);
+    // With the edit buttons hidden the panel closes up: "Select photo album..." comes right
+    // under "Display", where "Change photosize..." would be.
+    btnSelectAlbum->setVisible(FSwitches.AlbumSwitch);
     btnImport->setVisible(FSwitches.ImportButton);
     lblAlbum->setVisible(FSwitches.AlbumSwitch);
     pnlStrip->setVisible(FSwitches.StripSwitch);
@@ -424,6 +451,101 @@ void TFImageOverview::DeleteSelected() {
         if (FGrid->Card(i)->Selected())
             QFile::remove(FGrid->Card(i)->Filename());
     LoadGrid();
+    SetEditButtons(false);
+}
+
+QStringList TFImageOverview::SelectedFiles() const {
+    return SplitPhotoList(FGrid->SelectedFileList());
+}
+
+void TFImageOverview::SelectAlbum() {
+    TFMapOverview chooser(FProgramFolder, this);
+    chooser.setWindowTitle(QStringLiteral("Select photo album"));
+    chooser.ShowManagementButtons(FSwitches.ChooserManagement);
+    if (chooser.Execute(LastFolderName(FCurrentFolder))) {
+        FCurrentFolder = chooser.SelectedAlbumFolderPath();
+        FAlbumName = chooser.ChosenAlbumName();
+        try {
+            TSettings(FProgramFolder).SetAlbum(FCurrentFolder);
+        } catch (const EIniFileException& error) {
+            TMessageDialog::ShowError(error.Message());
+        }
+    } else {
+        // The chooser may have renamed or deleted the album shown.
+        FAlbumName = TAlbumStore(FProgramFolder).AlbumNameOfFolder(LastFolderName(FCurrentFolder));
+    }
+    UpdateTexts();
+    LoadGrid();
+    SetEditButtons(false);
+}
+
+namespace {
+
+// A photo rewritten within the second its thumbnail was cached in would still match the
+// entry's time: the entries of rewritten photos go.
+void ForgetThumbnails(const QStringList& photos) {
+    const auto cache = TClientImageCard::SharedThumbnailQueue().Cache();
+    if (!cache)
+        return;
+    for (const QString& photo : photos)
+        QFile::remove(
+            cache->EntryPath(TThumbnailCache::FileUri(QFileInfo(photo).absoluteFilePath())));
+}
+
+// Runs change on every photo; the failures are named together afterwards, the photo of each
+// left as it was.
+template <class TChange> void RewriteEach(const QStringList& photos, TChange change) {
+    QStringList failures;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    for (const QString& photo : photos) {
+        try {
+            change(photo);
+        } catch (const EImageError& error) {
+            failures << error.Message();
+        }
+    }
+    ForgetThumbnails(photos);
+    QApplication::restoreOverrideCursor();
+    if (!failures.isEmpty())
+        TMessageDialog::ShowError(failures.join(QLatin1Char('\n')));
+}
+
+} // namespace
+
+void TFImageOverview::RotateSelected() {
+    const QStringList photos = SelectedFiles();
+    if (photos.isEmpty())
+        return;
+    TRotateDialog dialog(this);
+    if (!dialog.Execute())
+        return;
+    const int code = dialog.ResultCode();
+    RewriteEach(photos, [code](const QString& photo) { TPhotoRewrite::Rotate(photo, code); });
+    SetEditButtons(false);
+    LoadGrid();
+}
+
+void TFImageOverview::ChangePhotoSize() {
+    const QStringList photos = SelectedFiles();
+    if (photos.isEmpty())
+        return;
+    TFScaleImage dialog(this);
+    if (!dialog.Execute(FGrid->SelectedFileList()))
+        return;
+    ForgetThumbnails(photos);
+    // One photo still under its name: only its card is drawn again, and like a reloaded
+    // grid it is no longer selected.
+    TClientImageCard* card = nullptr;
+    for (int i = 0; i < FGrid->Count() && photos.size() == 1; ++i)
+        if (FGrid->Card(i)->Selected())
+            card = FGrid->Get(i);
+    if (card && QFileInfo::exists(card->Filename())) {
+        FGrid->DeselectAll();
+        card->ReleasePicture();
+        card->RefillPicture(true);
+    } else {
+        LoadGrid();
+    }
     SetEditButtons(false);
 }
 

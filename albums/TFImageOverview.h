@@ -59,6 +59,11 @@ public:
     void LayoutGrid();
     void OkClick();
     void DeleteSelected();
+    // "Select photo album...": another album's photos in the grid.
+    void SelectAlbum();
+    // "Rotate photo" and "Change photosize...": the selected files rewritten.
+    void RotateSelected();
+    void ChangePhotoSize();
     // The import browser into the current folder (also Insert); the grid is reloaded after.
     void ImportPhotos();
     void SetDisplayCode(int code);
@@ -102,6 +107,7 @@ private:
     void DeselectGridCards(const QStringList& photos);
     void ReplaceStripCards();
     void SetEditButtons(bool enabled);
+    QStringList SelectedFiles() const;
 
     QString FProgramFolder;
     TOverviewSwitches FSwitches;

@@ -35,6 +35,9 @@ void TFMapOverview::BuildForm() {
     FScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FScroll->verticalScrollBar()->setSingleStep(TAlbumGrid::ScrollStep);
     FScroll->setBackgroundRole(QPalette::Base);
+    // A chooser lists its albums before it is shown: the columns follow the viewport's
+    // real width once it has one.
+    FScroll->viewport()->installEventFilter(this);
     FGridPanel = new QWidget(FScroll);
     FScroll->setWidget(FGridPanel);
     layout->addWidget(FScroll, 1);
@@ -143,6 +146,12 @@ void TFMapOverview::LayoutGrid() {
 void TFMapOverview::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     LayoutGrid();
+}
+
+bool TFMapOverview::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FScroll->viewport() && event->type() == QEvent::Resize)
+        LayoutGrid();
+    return QDialog::eventFilter(watched, event);
 }
 
 void TFMapOverview::SelectCard(TAlbumCard* card) {

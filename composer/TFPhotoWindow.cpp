@@ -12,6 +12,9 @@
 #include "TResizePass.h"
 #include "TStackingCommand.h"
 #include "TStackingOrder.h"
+#include "albums/PhotoListText.h"
+#include "albums/TFImageOverview.h"
+#include "albums/TOverviewCaller.h"
 #include "albums/TFPicturePreview.h"
 #include "balloons/TImageBaloon.h"
 #include "balloons/TObjectPlacement.h"
@@ -729,7 +732,6 @@ void TFPhotoWindow::AddPictureFromFile() {
 }
 
 void TFPhotoWindow::InsertPhotos() {
-    // The photo overview stands in as the folder-and-file chooser, on the current album.
     QString album;
     try {
         album = TSettings().CurrentAlbumWithDefault();
@@ -737,15 +739,12 @@ void TFPhotoWindow::InsertPhotos() {
         TMessageDialog::ShowError(error.Message());
         return;
     }
-    TFSelectDirDialog dialog(TFSelectDirDialog::spBrowse, this);
-    dialog.setWindowTitle(QStringLiteral("Insert photos"));
-    dialog.SetPrompt(QStringLiteral("Select photos you wish to use for your desktopbackground"));
-    dialog.SetFileMode(true);
-    dialog.SetMultiSelect(true);
-    dialog.SetMask(QLatin1String(TPictureInsertion::PictureMask));
-    if (!dialog.Execute(album))
+    TFImageOverview overview(ProgramFolder(), this);
+    overview.Configure(OverviewSwitchesFor(TOverviewCaller::InsertPhotos));
+    if (!overview.Execute(album))
         return;
-    const QStringList files = dialog.SelectedFiles();
+    // In the order the photos were selected.
+    const QStringList files = SplitPhotoList(overview.ResultList());
     if (files.isEmpty())
         return;
     FImportList = JoinImportList(files);

@@ -83,7 +83,7 @@ public:
     QString ImportFolder() const { return FImportFolder; }
     // "From file...": choose one picture, then InsertImportList.
     void AddPictureFromFile();
-    // "Photos...": choose photos, then InsertImportList.
+    // "Photos...": choose photos in the photo overview, then InsertImportList.
     virtual void InsertPhotos();
     // The pictures of ImportList onto the photo (with progress); the last one selected.
     void InsertImportList();

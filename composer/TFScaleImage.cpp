@@ -1,14 +1,10 @@
 #include "TFScaleImage.h"
 
 #include "albums/PhotoListText.h"
+#include "albums/TPhotoRewrite.h"
 #include "codecs/EImageError.h"
 #include "codecs/TImageFile.h"
-#include "codecs/TJpegEncoder.h"
-#include "common/PathRoutines.h"
 #include "common/TMessageDialog.h"
-#include "platform/TCaseInsensitivePath.h"
-
-#include <QFile>
 
 TFScaleImage::TFScaleImage(QWidget* parent)
     : TFResizePhoto(parent) {}
@@ -33,18 +29,9 @@ bool TFScaleImage::Accepted() {
     const QSize size(ResultWidth(), ResultHeight());
     for (const QString& photo : FPhotos) {
         try {
-            // Straight from memory to the JPEG: the same pixels as through a bitmap file.
-            const QImage resized =
-                TImageFile::Load(photo)
-                    .convertToFormat(QImage::Format_RGB32)
-                    .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            const QString target =
-                TCaseInsensitivePath::Resolve(ChangeFileExt(photo, QStringLiteral(".jpg")));
-            TJpegEncoder::EncodeToFile(resized, target, TJpegEncoder::DefaultQuality);
-            if (TImageFile::KindOf(photo) == TImageFile::TKind::Bmp && target != photo)
-                QFile::remove(photo);
+            TPhotoRewrite::Resize(photo, size);
         } catch (const EImageError& error) {
-            // Photos already rewritten stay so; the others are left as they were.
+            // Photos already rewritten stay so; this one and the rest are left as they were.
             TMessageDialog::ShowError(error.Message());
             return false;
         }

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // "Change photosize..." for album photos: the size dialog that, on OK, rewrites the chosen
-// photos at the new size as JPEG files (a bitmap photo is replaced by a JPEG of its name).
+// photos at the new size (see TPhotoRewrite::Resize).
 class TFScaleImage : public TFResizePhoto {
     Q_OBJECT
 

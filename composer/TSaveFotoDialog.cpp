@@ -1,6 +1,7 @@
 #include "TSaveFotoDialog.h"
 
 #include "albums/TAlbumStore.h"
+#include "albums/TFMapOverview.h"
 #include "common/CommonForms.h"
 #include "common/ModalRunner.h"
 #include "common/PathRoutines.h"
@@ -31,7 +32,6 @@ TSaveFotoDialog::TSaveFotoDialog(QWidget* parent)
     lblPrompt->setBuddy(edtFileName);
     btnSelectAlbum = new QPushButton(QStringLiteral("Select an album"), this);
     btnSelectAlbum->setObjectName(QStringLiteral("btnSelectAlbum"));
-    btnSelectAlbum->setEnabled(false);
     auto* buttons = OkCancelRow(this, btnOK, btnCancel);
     buttons->insertWidget(0, btnSelectAlbum);
     auto* layout = new QVBoxLayout(this);
@@ -45,6 +45,14 @@ TSaveFotoDialog::TSaveFotoDialog(QWidget* parent)
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnSelectAlbum, &QPushButton::clicked, this, &TSaveFotoDialog::btnSelectAlbumClick);
     NormaliseFormFonts(this);
+    // The album overview as a chooser, on the album shown; no album management from here.
+    SetAlbumChooser([this](const QString& currentFolder) {
+        TFMapOverview chooser(ProgramFolder(), this);
+        chooser.setWindowTitle(QStringLiteral("Select an album"));
+        chooser.ShowManagementButtons(false);
+        return chooser.Execute(LastFolderName(currentFolder)) ? chooser.SelectedAlbumFolderPath()
+                                                              : QString();
+    });
 }
 
 void TSaveFotoDialog::SetAlbumFolder(const QString& folder) {

@@ -29,7 +29,8 @@ public:
     void SetInitialName(const QString& name) { FInitialName = name; }
     void SetMayContainPath(bool allowed) { FMayContainPath = allowed; }
     void SetAskOverwrite(bool ask) { FAskOverwrite = ask; }
-    // Chooses another album ("Select an album"); without one the button is disabled.
+    // Chooses another album ("Select an album"): answers its folder, or nothing. The album
+    // overview's chooser until another is set; without one the button is disabled.
     using TAlbumChooser = std::function<QString(const QString& currentFolder)>;
     void SetAlbumChooser(TAlbumChooser chooser);
     // Shows a photo (the overwrite question's "Show photo").

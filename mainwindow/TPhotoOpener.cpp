@@ -5,8 +5,10 @@
 #include "TOpenPhotosPlan.h"
 #include "TWallpaperActions.h"
 #include "albums/PhotoListText.h"
+#include "albums/TFImageOverview.h"
+#include "albums/TOverviewCaller.h"
 #include "common/PhotoInfo.h"
-#include "common/TFSelectDirDialog.h"
+#include "common/ProgramValues.h"
 #include "common/TMessageDialog.h"
 #include "common/TProgressDialog.h"
 #include "common/TSettings.h"
@@ -18,13 +20,6 @@ TPhotoOpener::TPhotoOpener(TFMain& main)
     : FMain(main) {}
 
 void TPhotoOpener::OpenPhotos() {
-    // Photos are chosen with the folder-and-file chooser until the photo overview exists.
-    TFSelectDirDialog dialog(TFSelectDirDialog::spBrowse, &FMain);
-    dialog.setWindowTitle(QStringLiteral("Open photo"));
-    dialog.SetPrompt(QStringLiteral("Open photo"));
-    dialog.SetFileMode(true);
-    dialog.SetMultiSelect(true);
-    dialog.SetMask(TOpenPhotosPlan::PhotoMask());
     QString album;
     try {
         album = TSettings().CurrentAlbumWithDefault();
@@ -33,10 +28,11 @@ void TPhotoOpener::OpenPhotos() {
         TMessageDialog::ShowError(error.Message());
         return;
     }
-    if (!dialog.Execute(album))
+    TFImageOverview overview(ProgramFolder(), &FMain);
+    overview.Configure(OverviewSwitchesFor(TOverviewCaller::OpenPhoto));
+    if (!overview.Execute(album))
         return;
-    const QStringList paths = dialog.SelectedFiles();
-    OpenChosenPhotos(paths);
+    OpenChosenPhotos(SplitPhotoList(overview.ResultList()));
 }
 
 void TPhotoOpener::OpenChosenPhotos(const QStringList& paths) {

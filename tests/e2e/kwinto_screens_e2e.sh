@@ -3,7 +3,8 @@
 # as three tests:
 #   paint         around the photos of several tabs, after switching and resizing, and on a
 #                 picture that is refused, only the panel colour shows
-#   menus         the Window menu, the help window and Alt with a letter
+#   menus         the Window menu (after a photo chosen in the "Open photo" overview), the
+#                 help window and Alt with a letter
 #   command_line  scripts/run-kwinto with photos named relative to the user's folder
 #
 #   kwinto_screens_e2e.sh KWINTO BIN_FOLDER EXAMPLE_FOLDER PART
@@ -121,18 +122,19 @@ part_menus() {
     click 353 8 # Window
     xdotool key Escape
     click 110 45 # Open
-    open_dialog="$(find_window 10 --onlyvisible --name '^Open photo$')" ||
-        fail "no Open photo dialog"
-    # Its file list holds broken.jpg, Desert.jpg, Meadow.jpg and Sunset.jpg: choose Sunset and
-    # OK, again while the dialog is still there (a slow start may not have filled the list yet).
-    choose_sunset() {
-        if xdotool search --onlyvisible --name '^Open photo$' >/dev/null 2>&1; then
-            xdotool mousemove --window "$open_dialog" 252 133 click 1 2>/dev/null || true
-            xdotool mousemove --window "$open_dialog" 303 384 click 1 2>/dev/null || true
+    open_dialog="$(find_window 10 --onlyvisible --name '^Open photo - Selected album: Example$')" ||
+        fail "no Open photo overview"
+    # Its grid shows Desert, Meadow and Sunset (broken.jpg is left out), each with its phone:
+    # double-click the first card, again while the overview is still there (a slow start may
+    # not have shown the cards yet).
+    choose_photo() {
+        if xdotool search --onlyvisible --name '^Open photo - ' >/dev/null 2>&1; then
+            xdotool mousemove --window "$open_dialog" 72 72 click --repeat 2 --delay 80 1 \
+                2>/dev/null || true
         fi
         wait_until 2 window_caption_has 'Nokia 6230'
 }
-wait_until 20 choose_sunset || fail "the chosen photo did not open"
+wait_until 20 choose_photo || fail "the chosen photo did not open"
 click 353 8 # Window
 wait_until 5 menu_dropped_down window_menu || fail "the Window menu no longer drops down"
 xdotool key Escape

@@ -1,5 +1,6 @@
 #include "albums/PhoneListScrambling.h"
 #include "albums/TAlbumStore.h"
+#include "albums/TFImageOverview.h"
 #include "albums/TfrmMobliePhonoList.h"
 #include "balloons/TTextBaloon.h"
 #include "common/PathRoutines.h"
@@ -25,6 +26,7 @@
 #include "mainwindow/TWallpaperActions.h"
 #include "support/TFileSizeLimit.h"
 #include "support/TModalHandler.h"
+#include "support/TOverviewPick.h"
 #include "support/TTempFolder.h"
 #include "support/TestPictures.h"
 
@@ -33,6 +35,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -252,23 +255,29 @@ TEST_F(MainWindow, ModifiedPhotoRefusingToCloseKeepsTheProgramRunning) {
     EXPECT_TRUE(ini.contains(QStringLiteral("Filename3=\n")));
 }
 
-TEST_F(MainWindow, OpenPhotoChoosesFilesInTheCurrentAlbum) {
+TEST_F(MainWindow, OpenPhotoChoosesInThePhotoOverviewOfTheCurrentAlbum) {
     Photo(QStringLiteral("Beach.jpg"), QStringLiteral("Nokia 3310"));
     Photo(QStringLiteral("Dunes.JPG"), QStringLiteral("Nokia 3310"));
     FFolder.Write(QStringLiteral("Albums/Album1/notes.txt"), "not a photo");
-    QStringList listed;
-    TModalHandler modal({[&listed](QDialog& dialog) {
-        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Open photo"));
-        auto* files = dialog.findChild<QListWidget*>(QStringLiteral("lbFiles"));
-        ASSERT_NE(files, nullptr);
-        for (int i = 0; i < files->count(); ++i)
-            listed << files->item(i)->text();
-        files->selectAll();
-        TModalHandler::Click(dialog, QStringLiteral("OK"));
+    TModalHandler modal({[](QDialog& dialog) {
+        auto& overview = TModalHandler::As<TFImageOverview>(dialog);
+        EXPECT_TRUE(
+            dialog.windowTitle().startsWith(QStringLiteral("Open photo - Selected album: ")))
+            << dialog.windowTitle().toStdString();
+        // Album choice and photo maintenance offered, no strip.
+        EXPECT_TRUE(overview.btnSelectAlbum->isVisible());
+        EXPECT_TRUE(overview.btnRotate->isVisible());
+        EXPECT_TRUE(overview.btnPhotoSize->isVisible());
+        EXPECT_TRUE(overview.btnDelete->isVisible());
+        EXPECT_FALSE(overview.pnlStrip->isVisible());
+        ASSERT_TRUE(TOverviewPick::Pick(overview, {"Dunes.JPG", "Beach.jpg"}));
+        EXPECT_EQ(overview.Grid().Count(), 2);
+        TModalHandler::Click(dialog, QStringLiteral("Open"));
     }});
     FMain->Actions()->Action(QStringLiteral("actOpen"))->trigger();
-    EXPECT_EQ(listed, QStringList({"Beach.jpg", "Dunes.JPG"}));
-    EXPECT_EQ(TabCaptions(), QStringList({"Beach", "Dunes"}));
+    // In the order they were picked.
+    EXPECT_EQ(TabCaptions(), QStringList({"Dunes", "Beach"}));
+    EXPECT_EQ(FMain->Tab(0)->Title(), QStringLiteral("Nokia 3310"));
     // An unset current album defaults to the example album and is written back.
     EXPECT_TRUE(Ini().contains(QStringLiteral("album=") + FFolder.Path() +
                                    QStringLiteral("/Albums/album1/"),
@@ -276,12 +285,16 @@ TEST_F(MainWindow, OpenPhotoChoosesFilesInTheCurrentAlbum) {
         << Ini().toStdString();
 }
 
-// Chooses every listed photo in the open dialog.
+// Picks every photo of the album in the overview, in the order of their names, and opens them.
 void ChooseAllPhotos(QDialog& dialog) {
-    auto* files = dialog.findChild<QListWidget*>(QStringLiteral("lbFiles"));
-    ASSERT_NE(files, nullptr);
-    files->selectAll();
-    TModalHandler::Click(dialog, QStringLiteral("OK"));
+    auto& overview = TModalHandler::As<TFImageOverview>(dialog);
+    ASSERT_TRUE(TOverviewPick::WaitLoaded(overview));
+    QStringList names;
+    for (int i = 0; i < overview.Grid().Count(); ++i)
+        names << QFileInfo(overview.Grid().Get(i)->Filename()).fileName();
+    names.sort();
+    ASSERT_TRUE(TOverviewPick::Pick(overview, names));
+    TModalHandler::Click(dialog, QStringLiteral("Open"));
 }
 
 struct TNewWallpaperCase {
