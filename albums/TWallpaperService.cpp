@@ -12,6 +12,7 @@ TWallpaperService TWallpaperService::Read(const QString& settingsFile) {
     service.User = IniReadString(settingsFile, section, QStringLiteral("User"));
     service.Password = IniReadString(settingsFile, section, QStringLiteral("Password"));
     service.PageHost = IniReadString(settingsFile, section, QStringLiteral("PageHost")).trimmed();
+    service.CaFile = IniReadString(settingsFile, section, QStringLiteral("CaFile")).trimmed();
     return service;
 }
 

@@ -10,6 +10,8 @@
 //   User=...
 //   Password=...
 //   PageHost=www.example.net     (the delivery page's host; default: the FTP host's name)
+//   CaFile=/path/ca.pem          (authorities the server's TLS certificate must chain to;
+//                                 default: the system's)
 struct TWallpaperService {
     static constexpr const char* Section = "WallpaperService";
     static constexpr const char* RemoteFolder = "/public_html/wallpapers";
@@ -18,6 +20,7 @@ struct TWallpaperService {
     QString User;
     QString Password;
     QString PageHost;
+    QString CaFile;
 
     // Reads the section of the settings file at path.
     static TWallpaperService Read(const QString& settingsFile);

@@ -93,7 +93,7 @@ TWallpaperUpload::TOutcome TWallpaperUpload::Run(const TWriter& writer, const TB
 
 TFtpUpload::TResult TWallpaperUpload::Transfer(const QString& localFile) {
     TUploadProgressDialog progress(FParent);
-    TFtpUpload upload({FService.Host, FService.User, FService.Password},
+    TFtpUpload upload({FService.Host, FService.User, FService.Password, FService.CaFile},
                       QString::fromLatin1(TWallpaperService::RemoteFolder));
     TFtpUpload::TResult result = TFtpUpload::TResult::Failed;
     std::thread worker([&] {

@@ -1,14 +1,13 @@
 #include "TMediaActions.h"
 
 #include "TFMain.h"
-#include "TOpenPhotosPlan.h"
 #include "TSlideshowWriter.h"
 #include "TfrmSlideShowFormaat.h"
 #include "albums/PhotoListText.h"
+#include "albums/TFImageOverview.h"
 #include "codecs/EImageError.h"
 #include "common/ProgramValues.h"
 #include "common/SystemRoutines.h"
-#include "common/TFSelectDirDialog.h"
 #include "common/TFSelectFileDialog.h"
 #include "common/TMessageDialog.h"
 #include "common/TSaveDialog.h"
@@ -28,35 +27,43 @@ TMediaActions::TMediaActions(TFMain& main)
     , FMain(main)
     , FPlayer(TSystemPaths::SiblingProgram(QStringLiteral("slydra"))) {}
 
-QString TMediaActions::ChoosePhotos(const QString& title) {
-    TFSelectDirDialog dialog(TFSelectDirDialog::spBrowse, &FMain);
-    dialog.setWindowTitle(title);
-    dialog.SetPrompt(QStringLiteral("Select photos you would like to use"));
-    dialog.SetFileMode(true);
-    dialog.SetMultiSelect(true);
-    dialog.SetMask(TOpenPhotosPlan::PhotoMask());
-    QString album;
+bool TMediaActions::StartAlbum(QString& album) {
     try {
         album = TSettings().CurrentAlbumWithDefault();
     } catch (const EIniFileException& error) {
         TMessageDialog::ShowError(error.Message());
-        return QString();
+        return false;
     }
-    if (!dialog.Execute(album))
-        return QString();
-    return JoinPhotoList(dialog.SelectedFiles());
+    return true;
 }
 
 void TMediaActions::CreateSlideshow() {
-    const QString photos = ChoosePhotos(QStringLiteral("Create slideshow"));
-    if (photos.isEmpty())
+    QString album;
+    if (!StartAlbum(album))
         return;
-    QString name;
-    SaveSlideshow(name, photos);
+    TFImageOverview overview(ProgramFolder(), &FMain);
+    overview.Configure(OverviewSwitchesFor(TOverviewCaller::NewSlideshow));
+    // Each "Save Slideshow" saves the strip as it stands; the overview stays open and
+    // proposes the saved name for the next one.
+    overview.SetOnConfirm([this, &overview](QString& name, const QString& photoList) {
+        return SaveSlideshow(name, photoList, &overview);
+    });
+    overview.Execute(album);
 }
 
 void TMediaActions::CreateScreensaver() {
-    const QString photos = ChoosePhotos(QStringLiteral("Create screensaver"));
+    QString album;
+    if (!StartAlbum(album))
+        return;
+    TFImageOverview overview(ProgramFolder(), &FMain);
+    overview.Configure(OverviewSwitchesFor(TOverviewCaller::NewScreensaver));
+    if (!overview.Execute(album))
+        return;
+    // The strip in its order; a strip emptied while photos stayed selected (Ctrl+A) still
+    // gives the screensaver the chosen photos rather than none.
+    QString photos = overview.StripList();
+    if (photos.isEmpty())
+        photos = overview.ResultList();
     if (!photos.isEmpty())
         ActivatePhotoScreensaver(photos);
 }
@@ -76,13 +83,15 @@ void TMediaActions::ViewSlideshow() {
         TMessageDialog::ShowError(QString::fromLatin1(PlayerFailedText).arg(FPlayer));
 }
 
-bool TMediaActions::SaveSlideshow(QString& name, const QString& photoListText) {
-    TfrmSlideShowFormaat format(&FMain);
+bool TMediaActions::SaveSlideshow(QString& name, const QString& photoListText, QWidget* parent) {
+    if (!parent)
+        parent = &FMain;
+    TfrmSlideShowFormaat format(parent);
     if (!format.Execute())
         return false;
     const QString folder = TFSelectFileDialog::SlideshowFolder();
     QDir().mkpath(folder);
-    TSaveDialog save(&FMain);
+    TSaveDialog save(parent);
     save.SetFileName(name);
     save.SetExtension(QStringLiteral(".QXV"));
     save.SetPrompt(QStringLiteral("Please enter a filename for saving your slideshow"));

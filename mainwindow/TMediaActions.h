@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+class QWidget;
+
 class TFMain;
 
 // The main window's slideshow and screensaver actions: "View slideshow" and the photo
@@ -13,8 +15,8 @@ class TMediaActions : public QObject {
 public:
     explicit TMediaActions(TFMain& main);
 
-    // "Slideshow..." and "Screensaver..." of the Create menu: photos are chosen with the
-    // folder-and-file chooser until the photo overview exists.
+    // "Slideshow..." and "Screensaver..." of the Create menu: photos are chosen in the photo
+    // overview's selected-photo strip, whose order is the slideshow's (a photo may repeat).
     void CreateSlideshow();
     void CreateScreensaver();
 
@@ -25,8 +27,9 @@ public:
 
     // Asks the slide size and the name, then writes the photos (photo list text) as a
     // slideshow container in the SlideShow folder. name: proposed, and on success the full
-    // path chosen. False when cancelled or when writing failed (the error shown).
-    bool SaveSlideshow(QString& name, const QString& photoListText);
+    // path chosen. False when cancelled or when writing failed (the error shown). The
+    // dialogs belong to parent (default: the main window).
+    bool SaveSlideshow(QString& name, const QString& photoListText, QWidget* parent = nullptr);
     static constexpr const char* SavedText = "Slideshow saved as %1";
 
     // The photos (photo list text) become the screensaver's, the system screensaver becomes
@@ -38,8 +41,8 @@ public:
     static constexpr const char* PlayerFailedText = "The slideshow player %1 could not be started.";
 
 private:
-    // The chosen photos as photo list text; empty when cancelled.
-    QString ChoosePhotos(const QString& title);
+    // The overview's start folder: the current album, its default written back.
+    static bool StartAlbum(QString& album);
 
     TFMain& FMain;
     QString FPlayer;

@@ -2,6 +2,7 @@
 
 #include "TRegularFile.h"
 
+#include <QFile>
 #include <QUrl>
 #include <cstdio>
 #include <curl/curl.h>
@@ -86,6 +87,7 @@ TFtpUpload::TResult TFtpUpload::Store(const QString& localFile, const QString& r
     const QByteArray url = TargetUrl(FEndpoint.Host, FRemoteFolder, remoteName).toUtf8();
     const QByteArray user = FEndpoint.User.toUtf8();
     const QByteArray password = FEndpoint.Password.toUtf8();
+    const QByteArray caFile = QFile::encodeName(FEndpoint.CaFile);
     char errorBuffer[CURL_ERROR_SIZE] = {};
     TCallbackData callbackData{&progress};
     CURL* handle = curl.get();
@@ -102,6 +104,10 @@ TFtpUpload::TResult TFtpUpload::Store(const QString& localFile, const QString& r
     // Explicit TLS when the server offers it; a plain server is still served.
     curl_easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
     curl_easy_setopt(handle, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!caFile.isEmpty())
+        curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.constData());
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, StallSeconds);

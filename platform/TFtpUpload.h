@@ -5,8 +5,10 @@
 
 // Stores one file on an FTP server through libcurl: passive mode, log-in, change to an
 // absolute folder, store (replacing), disconnect. Explicit TLS is used when the server offers
-// it. Runs on the calling thread; meant for a worker thread. The user name and password never
-// appear in the URL, in ErrorText or anywhere else that could be shown or logged.
+// it, and the server's certificate and name are then verified: a server the client does not
+// trust is refused, never used without TLS. Runs on the calling thread; meant for a worker thread.
+// The user name and password never appear in the URL, in ErrorText or anywhere else that could be
+// shown or logged.
 class TFtpUpload {
 public:
     enum class TResult { Stored, Failed, Cancelled };
@@ -15,6 +17,9 @@ public:
         QString Host; // "host" or "host:port"; an "ftp://" in front is accepted
         QString User;
         QString Password;
+        // Certificate authorities (PEM) the server's TLS certificate must chain to; empty:
+        // the system's. The peer is always verified.
+        QString CaFile;
     };
 
     // sent and total in bytes; returning false cancels the transfer.

@@ -31,14 +31,17 @@ void WaitUntilClosed(QDialog& dialog) {
 }
 
 // pyftpdlib on loopback, serving root for one user; rate > 0 slows uploads to that many
-// bytes a second.
+// bytes a second. With certFile the server requires explicit TLS with a throwaway
+// self-signed certificate, written to certFile.
 class TLoopbackFtpServer {
 public:
-    TLoopbackFtpServer(const QString& root, int rate = 0) {
+    TLoopbackFtpServer(const QString& root, int rate = 0, const QString& certFile = QString()) {
         FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        FProcess.start(QStringLiteral("/usr/bin/python3"),
-                       {QStringLiteral(LOOPBACK_FTPD), root, QString::fromLatin1(User),
-                        QString::fromLatin1(Password), QString::number(rate)});
+        QStringList arguments{QStringLiteral(LOOPBACK_FTPD), root, QString::fromLatin1(User),
+                              QString::fromLatin1(Password), QString::number(rate)};
+        if (!certFile.isEmpty())
+            arguments << certFile;
+        FProcess.start(QStringLiteral("/usr/bin/python3"), arguments);
         if (!FProcess.waitForStarted(10000) || !FProcess.waitForReadyRead(20000))
             return;
         FPort = FProcess.readLine().trimmed().toInt();
@@ -213,6 +216,44 @@ TEST_F(TWallpaperUploadTest, StoresUnderTheUploadNameThenOpensTheDeliveryPage) {
     const QList<QStringList> calls = FDesktop.WaitForCalls(1);
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls[0], (QStringList{QStringLiteral("xdg-open"), page}));
+}
+
+TEST_F(TWallpaperUploadTest, ExplicitTlsStoresWithATrustedCertificateAndRefusesAnother) {
+    // The server refuses anything but TLS on both connections: what arrives came over TLS.
+    TTempFolder certificates;
+    const QString trusted = certificates.File(QStringLiteral("server.pem"));
+    TLoopbackFtpServer server(FServerRoot.Path(), 0, trusted);
+    ASSERT_GT(server.Port(), 0);
+    TWallpaperService service = Service(server);
+    service.CaFile = trusted;
+    {
+        TWallpaperUpload upload = Upload(service);
+        TModalHandler modal({ClickOk(), [](QDialog& d) { WaitUntilClosed(d); }, ClickOk(),
+                             ClickOk(), [](QDialog& d) { d.reject(); }});
+        EXPECT_EQ(upload.Run(Writer()), TWallpaperUpload::TOutcome::Delivered)
+            << upload.ErrorText().toStdString();
+        QFile arrived(Arrived());
+        ASSERT_TRUE(arrived.open(QIODevice::ReadOnly));
+        EXPECT_EQ(arrived.readAll(), FPhoto);
+    }
+    // The same server is not trusted by the system's authorities nor by another certificate:
+    // the client refuses it and does not go on without TLS.
+    const QString other = certificates.File(QStringLiteral("other.pem"));
+    TLoopbackFtpServer stranger(FServerRoot.Path(), 0, other);
+    ASSERT_GT(stranger.Port(), 0);
+    for (const QString& caFile : {QString(), other}) {
+        FDraws = {17};
+        TWallpaperService untrusted = Service(server);
+        untrusted.CaFile = caFile;
+        TWallpaperUpload upload = Upload(untrusted);
+        TModalHandler modal({ClickOk(), [](QDialog& d) { WaitUntilClosed(d); },
+                             ExpectMessage(TWallpaperUpload::FailedText)});
+        EXPECT_EQ(upload.Run(Writer()), TWallpaperUpload::TOutcome::Failed);
+        EXPECT_TRUE(upload.ErrorText().contains(QLatin1String("certificate")))
+            << upload.ErrorText().toStdString();
+        EXPECT_FALSE(QFile::exists(Arrived(QStringLiteral("26121803040517.jpg"))));
+    }
+    EXPECT_TRUE(TempFolderEmpty());
 }
 
 TEST_F(TWallpaperUploadTest, RefusedLoginOrNoServerGivesTheFailureMessage) {

@@ -1,7 +1,11 @@
 #include "../platform/TCommandRecorder.h"
 #include "../platform/TScopedEnvironment.h"
+#include "albums/TFImageOverview.h"
 #include "common/IniRoutines.h"
 #include "common/ProgramValues.h"
+#include "imagecard/TCardFolderLoader.h"
+#include "imagecard/TImageCard.h"
+#include "imagecard/TImageCardList.h"
 #include "mainwindow/TBackgroundActivation.h"
 #include "mainwindow/TFMain.h"
 #include "mainwindow/TMediaActions.h"
@@ -13,7 +17,10 @@
 #include "support/TestPictures.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
@@ -23,6 +30,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -223,6 +231,152 @@ TEST_F(MainActions, SavedSlideshowHoldsShrunkAndUnchangedPhotosInStripOrder) {
     ASSERT_EQ(files.size(), 3);
     EXPECT_EQ(QImageReader(files[0].value(0)).size(), QSize(796, 597));
     EXPECT_EQ(QImageReader(files[1].value(0)).size(), QSize(640, 480));
+}
+
+// The overview of a modal step, its grid loaded.
+TFImageOverview& LoadedOverview(QDialog& dialog) {
+    auto& overview = TModalHandler::As<TFImageOverview>(dialog);
+    if (overview.Loader().Busy()) {
+        QEventLoop loop;
+        QObject::connect(&overview.Loader(), &TCardFolderLoader::Finished, &loop,
+                         &QEventLoop::quit);
+        QTimer::singleShot(30'000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return overview;
+}
+
+void ClickPhoto(TFImageOverview& overview, const QString& path) {
+    for (int i = 0; i < overview.Grid().Count(); ++i)
+        if (overview.Grid().Get(i)->Filename() == path) {
+            QTest::mouseClick(overview.Grid().Get(i), Qt::LeftButton);
+            return;
+        }
+    ADD_FAILURE() << "no card of " << path.toStdString();
+}
+
+// A program folder with camera-sized and phone-sized photos in its first album.
+class OverviewProducts : public MainActions {
+protected:
+    TTempFolder FProgram;
+    QString FBefore = ProgramFolder();
+    QString FLarge, FWide, FSmall;
+    QByteArray FSmallBytes = TestPictures::JpegBytes(TestPictures::PhotoLike(640, 480, 2));
+
+    void SetUp() override {
+        MainActions::SetUp();
+        SetProgramFolder(FProgram.Path());
+        FLarge = FProgram.Write(QStringLiteral("Albums/Album1/large.jpg"),
+                                TestPictures::JpegBytes(TestPictures::PhotoLike(1024, 768)));
+        FWide = FProgram.Write(QStringLiteral("Albums/Album1/wide.jpg"),
+                               TestPictures::JpegBytes(TestPictures::PhotoLike(3000, 2000, 3)));
+        FSmall = FProgram.Write(QStringLiteral("Albums/Album1/small.jpg"), FSmallBytes);
+    }
+    void TearDown() override { SetProgramFolder(FBefore); }
+};
+
+TEST_F(OverviewProducts, SlideshowsAreSavedFromTheStripInItsOrderWhileTheOverviewStaysOpen) {
+    {
+        TFMain main;
+        const auto shrink = [](QDialog& d) {
+            auto& format = TModalHandler::As<TfrmSlideShowFormaat>(d);
+            format.ChangeSizeChoice()->setChecked(true);
+            TModalHandler::Click(d, QStringLiteral("OK"));
+        };
+        const auto name = [](const char* proposed, const char* typed) {
+            return [proposed, typed](QDialog& d) {
+                auto* edit = d.findChild<QLineEdit*>();
+                EXPECT_EQ(edit->text(), QLatin1String(proposed));
+                edit->setText(QLatin1String(typed));
+                TModalHandler::Click(d, QStringLiteral("OK"));
+            };
+        };
+        TModalHandler modal({
+            [&](QDialog& d) {
+                TFImageOverview& overview = LoadedOverview(d);
+                EXPECT_EQ(d.windowTitle(), QStringLiteral("New Slideshow - Selected album: "));
+                ASSERT_EQ(overview.Grid().Count(), 3);
+                // small, large, small, wide: the strip's order, one photo twice.
+                for (const QString& photo : {FSmall, FLarge, FSmall, FWide})
+                    ClickPhoto(overview, photo);
+                TModalHandler::Click(d, QStringLiteral("Save Slideshow"));
+                ASSERT_TRUE(d.isVisible());
+                // Swap the first two and save again under the name proposed from the first.
+                QTest::mouseClick(overview.StripCard(0), Qt::LeftButton);
+                TModalHandler::Click(d, QStringLiteral("Forward>>"));
+                TModalHandler::Click(d, QStringLiteral("Save Slideshow"));
+                // Both saved: closing asks nothing.
+                TModalHandler::Click(d, QStringLiteral("Close"));
+            },
+            shrink,
+            name("", "Holiday"),
+            Answer("Slideshow saved as Holiday.QXV", "OK"),
+            [](QDialog& d) { TModalHandler::Click(d, QStringLiteral("OK")); }, // keep size
+            name("Holiday", "Swapped"),
+            Answer("Slideshow saved as Swapped.QXV", "OK"),
+        });
+        main.Media()->CreateSlideshow();
+    }
+    const QString holiday = FProgram.File(QStringLiteral("SlideShow/Holiday.QXV"));
+    const QList<QStringList> entries = Tool({QStringLiteral("list"), holiday});
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_EQ(entries[0].value(3), QStringLiteral("small.jpg"));
+    EXPECT_EQ(entries[0].value(2).toLongLong(), FSmallBytes.size()); // within the size: as is
+    EXPECT_EQ(entries[1].value(3), QStringLiteral("tmp.JPG"));
+    EXPECT_EQ(entries[2].value(3), QStringLiteral("small.jpg"));
+    EXPECT_EQ(entries[3].value(3), QStringLiteral("tmp.JPG"));
+    const QList<QStringList> files =
+        Tool({QStringLiteral("extract"), holiday, FProgram.File(QStringLiteral("out"))});
+    ASSERT_EQ(files.size(), 4);
+    const QSize sizes[] = {{640, 480}, {796, 597}, {640, 480}, {796, 530}};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(QImageReader(files[i].value(0)).size(), sizes[i]) << i;
+
+    const QList<QStringList> swapped =
+        Tool({QStringLiteral("list"), FProgram.File(QStringLiteral("SlideShow/Swapped.QXV"))});
+    ASSERT_EQ(swapped.size(), 4);
+    const char* names[] = {"large.jpg", "small.jpg", "small.jpg", "wide.jpg"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(swapped[i].value(3), QLatin1String(names[i])) << i;
+}
+
+TEST_F(OverviewProducts, ScreensaverTakesTheStripInItsOrder) {
+    {
+        TFMain main;
+        TModalHandler modal({
+            [&](QDialog& d) {
+                TFImageOverview& overview = LoadedOverview(d);
+                EXPECT_EQ(d.windowTitle(), QStringLiteral("New Screensaver - Selected album: "));
+                for (const QString& photo : {FWide, FSmall, FWide})
+                    ClickPhoto(overview, photo);
+                TModalHandler::Click(d, QStringLiteral("Activate screensaver"));
+            },
+            Answer(TMediaActions::ActivatedText, "OK"),
+        });
+        main.Media()->CreateScreensaver();
+    }
+    EXPECT_EQ(TVelmoraxIni().FileList(), (QStringList{FWide, FSmall, FWide}));
+}
+
+TEST_F(OverviewProducts, CancelledOverviewsWriteNothing) {
+    TFMain main;
+    {
+        TModalHandler modal({[&](QDialog& d) {
+            ClickPhoto(LoadedOverview(d), FSmall);
+            TModalHandler::Click(d, QStringLiteral("Cancel"));
+        }});
+        main.Media()->CreateScreensaver();
+    }
+    EXPECT_FALSE(TVelmoraxIni().FileList().contains(FSmall));
+    TModalHandler modal({[&](QDialog& d) {
+        ClickPhoto(LoadedOverview(d), FSmall);
+        TModalHandler::Click(d, QStringLiteral("Close"));
+    }});
+    // The changed strip asks before closing; No leaves without a slideshow.
+    modal.Then(Answer("Slideshow has been changed. Save changes?", "No"));
+    main.Media()->CreateSlideshow();
+    EXPECT_FALSE(QFileInfo::exists(FProgram.File(QStringLiteral("SlideShow"))) &&
+                 !QDir(FProgram.File(QStringLiteral("SlideShow"))).isEmpty());
 }
 
 TEST(SlideSizeDialog, KeepsTheFixedProportionWhileChecked) {
