@@ -5,6 +5,8 @@
 #include <QMetaObject>
 #include <chrono>
 #include <optional>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -176,6 +178,9 @@ bool TThumbnailQueue::HasWork() const {
 }
 
 void TThumbnailQueue::WorkerLoop() {
+    // Below the GUI thread: on a busy machine a folder of photos decoding on every core must
+    // not keep the window from answering input.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), WorkerNiceness);
     TThumbnailDecoder decoder;
     std::unique_lock lock(FMutex);
     for (;;) {

@@ -42,6 +42,8 @@ public:
     // Decoded thumbnails waiting to be written to the cache, at most; beyond this a worker
     // writes before it decodes again, so a long load never piles them up in memory.
     static constexpr int MaxWaitingStores = 64;
+    // Added to the workers' nice value (Linux schedules threads one by one).
+    static constexpr int WorkerNiceness = 5;
 
     // workers <= 0: one per core.
     explicit TThumbnailQueue(int workers = 0, QObject* parent = nullptr);
