@@ -74,6 +74,23 @@ void TThumbnailQueue::Request(TClientId client, const TThumbnailRequest& request
     FWork.notify_one();
 }
 
+void TThumbnailQueue::RequestAll(TClientId client, const QList<TThumbnailRequest>& requests,
+                                 const TReceiver& receiver) {
+    {
+        std::lock_guard lock(FMutex);
+        const auto found = FClients.find(client);
+        if (found == FClients.end())
+            return;
+        TClient& asker = found->second;
+        for (const TThumbnailRequest& request : requests) {
+            const qint64 ticket = asker.Next++;
+            asker.Slots.push_back(TSlot{ticket, request, receiver, {}, false});
+            (request.Urgent ? asker.Urgent : asker.Normal).push_back(ticket);
+        }
+    }
+    FWork.notify_all();
+}
+
 void TThumbnailQueue::Cancel(TClientId client) {
     std::lock_guard lock(FMutex);
     const auto found = FClients.find(client);
