@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <string>
 #include <sys/resource.h>
 #include <thread>
 
@@ -135,6 +136,16 @@ double Median(QList<double> values) {
     return values.isEmpty() ? 0 : values[values.size() / 2];
 }
 
+// The 1, 5 and 15 minute load averages: the figures mean little without them on a shared
+// machine.
+std::string LoadAverage() {
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (!load.open(QIODevice::ReadOnly))
+        return "unknown";
+    const QList<QByteArray> fields = load.readLine().split(' ');
+    return fields.mid(0, 3).join(' ').toStdString();
+}
+
 double PeakMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -161,13 +172,8 @@ int main(int argc, char** argv) {
         std::make_shared<TThumbnailCache>(thumbnails.filePath(QStringLiteral("thumbnails")));
     TThumbnailQueue& queue = TClientImageCard::SharedThumbnailQueue();
 
-    std::printf("machine: %u cores, load average %s", std::thread::hardware_concurrency(),
-                [] {
-                    QFile load(QStringLiteral("/proc/loadavg"));
-                    load.open(QIODevice::ReadOnly);
-                    return load.readLine().left(15).append('\n').toStdString();
-                }()
-                    .c_str());
+    std::printf("machine: %u cores, load average %s\n", std::thread::hardware_concurrency(),
+                LoadAverage().c_str());
     std::printf("album: %d photos of %d x %d\n", count, size.width(), size.height());
     constexpr int Runs = 3;
     QList<double> cold, warm, djpeg, coldAll, warmAll;
@@ -209,5 +215,6 @@ int main(int argc, char** argv) {
                 "own CPU time between two heartbeats %.1f ms\n",
                 stall, busy);
     std::printf("peak memory (max RSS): %.0f MB (target < 300)\n", PeakMb());
+    std::printf("load average at the end: %s\n", LoadAverage().c_str());
     return 0;
 }
