@@ -1,6 +1,7 @@
 #include "TAlbumCard.h"
 
 #include "TAlbumGrid.h"
+#include "TBookPictures.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -53,10 +54,40 @@ void TAlbumCard::SetOpen(bool open) {
     update();
 }
 
+void TAlbumCard::SetBookPictures(std::shared_ptr<const TBookPictures> books) {
+    FBooks = std::move(books);
+    update();
+}
+
+QImage TAlbumCard::BookPicture() const {
+    return FBooks ? FBooks->Book(FOpen) : QImage();
+}
+
 void TAlbumCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRect book(15, 8, 80, 66);
+    // The book above the caption.
+    const QRect area(0, 0, width(), 80);
+    const QImage picture = BookPicture();
+    if (picture.isNull()) {
+        DrawBook(painter, QRect(15, 8, 80, 66));
+    } else {
+        // Fitted into the area keeping its shape, its background left transparent.
+        QRect book(QPoint(), picture.size().scaled(area.size() - QSize(4, 4), Qt::KeepAspectRatio));
+        book.moveCenter(area.center());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(book, picture);
+        if (FOpen)
+            DrawCover(painter,
+                      QRect(book.center().x(), book.top(), book.width() / 2, book.height()));
+    }
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QRect caption(0, 80, width(), height() - 80);
+    painter.drawText(caption, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+                     fontMetrics().elidedText(FTitle, Qt::ElideRight, width()));
+}
+
+void TAlbumCard::DrawBook(QPainter& painter, QRect book) {
     const QColor cover(150, 40, 40);
     painter.setPen(QPen(Qt::black, 1));
     if (FOpen) {
@@ -68,21 +99,21 @@ void TAlbumCard::paintEvent(QPaintEvent*) {
         painter.setBrush(Qt::white);
         painter.drawRect(left);
         painter.drawRect(right);
-        if (!FCover.isNull()) {
-            QRect place(QPoint(), FCover.size());
-            place.moveCenter(right.center());
-            painter.drawImage(place, FCover);
-        }
+        DrawCover(painter, right);
     } else {
         painter.setBrush(cover);
         painter.drawRoundedRect(book, 4, 4);
         painter.setBrush(QColor(230, 200, 120));
         painter.drawRect(book.left() + 8, book.top() + 20, book.width() - 16, 18);
     }
-    painter.setPen(palette().color(QPalette::WindowText));
-    const QRect caption(0, 80, width(), height() - 80);
-    painter.drawText(caption, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-                     fontMetrics().elidedText(FTitle, Qt::ElideRight, width()));
+}
+
+void TAlbumCard::DrawCover(QPainter& painter, QRect page) {
+    if (FCover.isNull())
+        return;
+    QRect place(QPoint(), FCover.size());
+    place.moveCenter(page.center());
+    painter.drawImage(place, FCover);
 }
 
 void TAlbumCard::mousePressEvent(QMouseEvent* event) {

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
+#include <memory>
+
+class QPainter;
+class TBookPictures;
 
 // One album of the album overview: a book, closed or (while selected) open with the album's
 // cover picture on it, and the album's name under it.
@@ -21,6 +26,12 @@ public:
     bool IsOpen() const { return FOpen; }
     void SetOpen(bool open);
 
+    // The book pictures of the program folder; without them (or for a book whose file is
+    // missing) the card draws its book itself.
+    void SetBookPictures(std::shared_ptr<const TBookPictures> books);
+    // The picture the card shows its book with now; null while it draws the book.
+    QImage BookPicture() const;
+
     static QString FindCoverPicture(const QString& albumFolder);
 
 signals:
@@ -33,10 +44,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void DrawBook(QPainter& painter, QRect book);
+    void DrawCover(QPainter& painter, QRect page);
+
     QString FTitle;
     QString FDirectory;
     QString FCoverPicture;
     QImage FCover;
     bool FCoverRead = false;
     bool FOpen = false;
+    std::shared_ptr<const TBookPictures> FBooks;
 };

@@ -99,6 +99,8 @@ void TFImageOverview::BuildForm() {
     FGridPanel->setBackgroundRole(QPalette::Window);
     FScroll->setWidget(FGridPanel);
     FScroll->viewport()->installEventFilter(this);
+    connect(FScroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &TFImageOverview::ShowCardsNearView);
     left->addWidget(FScroll, 1);
     lblAlbum = new QLabel(this);
     QFont comic(QStringLiteral("Comic Sans MS"));
@@ -227,6 +229,8 @@ void TFImageOverview::BuildForm() {
     });
     FLoader->SetCardFactory([this](const QString&) { return new TImageCard(FGridPanel); });
     connect(FLoader, &TCardFolderLoader::CardReady, this, &TFImageOverview::CardReady);
+    // Files that could not be loaded leave no card: the panel shrinks to the cards made.
+    connect(FLoader, &TCardFolderLoader::Finished, this, [this] { ResizeGridPanel(FCardCount); });
 }
 
 void TFImageOverview::Configure(const TOverviewSwitches& switches) {
@@ -283,6 +287,7 @@ void TFImageOverview::LoadGrid() {
     FGridPanel->hide();
     FGrid->FreeAll();
     FCardCount = 0;
+    FShownFirst = FShownEnd = 0;
     QStringList files;
     QDir folder(FCurrentFolder);
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden, QDir::Unsorted))
@@ -291,6 +296,7 @@ void TFImageOverview::LoadGrid() {
     const int columns = TOverviewRules::Columns(FScroll->viewport()->width(), FCellSize);
     const int rows = FScroll->viewport()->height() / TOverviewRules::ScrollStep(FCellSize) + 1;
     FLoader->SetBox(FCellSize);
+    FFileCount = static_cast<int>(files.size());
     FLoader->Load(files, columns * rows);
     LayoutGrid();
     FGridPanel->show();
@@ -315,10 +321,41 @@ void TFImageOverview::CardReady(TClientImageCard* card) {
     const int columns = TOverviewRules::Columns(FScroll->viewport()->width(), FCellSize);
     const QPoint at = TOverviewRules::CardPosition(FCardCount++, columns, FCellSize, FCellSize);
     card->setGeometry(QRect(at, QSize(FCellSize, FCellSize)));
-    const int rows = (FCardCount + columns - 1) / columns;
-    FGridPanel->resize(FScroll->viewport()->width(),
-                       TOverviewRules::GridMargin + rows * TOverviewRules::ScrollStep(FCellSize));
-    card->show();
+    // The panel was sized for the whole folder at the start; it grows only past that.
+    if (card->geometry().bottom() >= FGridPanel->height())
+        ResizeGridPanel(FCardCount);
+    ShowCardsNearView();
+    if (card->isHidden()) {
+        // Far below the view: it waits hidden, without pixels, until the user scrolls near.
+        card->hide();
+        card->ReleasePicture();
+    }
+}
+
+void TFImageOverview::ShowCardsNearView() {
+    const QWidget* view = FScroll->viewport();
+    const int count = FGrid->Count();
+    const TOverviewRules::TCardRange near = TOverviewRules::CardsNearView(
+        FScroll->verticalScrollBar()->value(), view->height(),
+        TOverviewRules::Columns(view->width(), FCellSize), FCellSize, count);
+    const QRect shown(QPoint(0, FScroll->verticalScrollBar()->value()), view->size());
+    // Only the cards entering or leaving the range change; those staying get back pixels a
+    // change of cell size took from them.
+    const int from = qMin(FShownFirst, near.First);
+    const int to = qMin(count, qMax(FShownEnd, near.End));
+    for (int i = from; i < to; ++i) {
+        TClientImageCard* card = FGrid->Get(i);
+        if (near.Contains(i)) {
+            card->RefillPicture(shown.intersects(card->geometry()));
+            if (card->isHidden())
+                card->show();
+        } else if (!card->isHidden()) {
+            card->hide();
+            card->ReleasePicture();
+        }
+    }
+    FShownFirst = near.First;
+    FShownEnd = near.End;
 }
 
 void TFImageOverview::LayoutGrid() {
@@ -331,7 +368,14 @@ void TFImageOverview::LayoutGrid() {
             card->setGeometry(QRect(TOverviewRules::CardPosition(i, columns, FCellSize, FCellSize),
                                     QSize(FCellSize, FCellSize)));
     FCardCount = FGrid->Count();
-    const int rows = (FCardCount + columns - 1) / columns;
+    // While loading, room for every file: the scroll bar takes its place once, not per row.
+    ResizeGridPanel(FLoader->Busy() ? qMax(FCardCount, FFileCount) : FCardCount);
+    ShowCardsNearView();
+}
+
+void TFImageOverview::ResizeGridPanel(int cards) {
+    const int columns = TOverviewRules::Columns(FScroll->viewport()->width(), FCellSize);
+    const int rows = (cards + columns - 1) / columns;
     FGridPanel->resize(FScroll->viewport()->width(),
                        TOverviewRules::GridMargin + rows * TOverviewRules::ScrollStep(FCellSize));
 }
@@ -561,17 +605,16 @@ void TFImageOverview::SetDisplayCode(int code) {
     TSettings(FProgramFolder).SetExploreDisplay(code);
     const int before = FLoader->Box();
     FLoader->SetBox(FCellSize);
+    if (FCellSize > before) {
+        // Larger cells need larger thumbnails: the cards near the view ask again as the
+        // layout shows them, those on screen first; the others when they come near.
+        for (int i = 0; i < FGrid->Count(); ++i)
+            if (TClientImageCard* card = FGrid->Get(i)) {
+                card->SetThumbnailBox(FCellSize);
+                card->ReleasePicture();
+            }
+    }
     LayoutGrid();
-    if (FCellSize <= before)
-        return;
-    // Larger cells need larger thumbnails: each card asks again, those on screen first.
-    const QRect shown = FScroll->viewport()->rect();
-    for (int i = 0; i < FGrid->Count(); ++i)
-        if (TClientImageCard* card = FGrid->Get(i)) {
-            card->SetThumbnailBox(FCellSize);
-            card->ReleasePicture();
-            card->RefillPicture(shown.intersects(card->geometry()));
-        }
 }
 
 void TFImageOverview::SetShowFileNames(bool show) {

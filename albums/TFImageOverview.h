@@ -108,6 +108,10 @@ private:
     void ReplaceStripCards();
     void SetEditButtons(bool enabled);
     QStringList SelectedFiles() const;
+    // Shows the cards near the view and lets the others go hidden, without their pixels: a
+    // grid of thousands of cards paints and holds memory for a few screens only.
+    void ShowCardsNearView();
+    void ResizeGridPanel(int cards);
 
     QString FProgramFolder;
     TOverviewSwitches FSwitches;
@@ -120,6 +124,9 @@ private:
     int FCellSize = 100;
     bool FShowFileNames = true;
     int FCardCount = 0;
+    int FFileCount = 0;  // pictures listed by the last load
+    int FShownFirst = 0; // cards FShownFirst to FShownEnd - 1 are shown
+    int FShownEnd = 0;
 
     QScrollArea* FScroll = nullptr;
     QWidget* FGridPanel = nullptr;

@@ -4,6 +4,7 @@
 #include "TAlbumGrid.h"
 #include "TAlbumImportBrowser.h"
 #include "TAlbumStore.h"
+#include "TBookPictures.h"
 #include "TDialogAlbumPrompts.h"
 #include "TFImageOverview.h"
 #include "TOverviewCaller.h"
@@ -19,7 +20,9 @@
 
 TFMapOverview::TFMapOverview(QString programFolder, QWidget* parent)
     : QDialog(parent)
-    , FProgramFolder(std::move(programFolder)) {
+    , FProgramFolder(std::move(programFolder))
+    , FBooks(
+          std::make_shared<const TBookPictures>(TBookPictures::FromProgramFolder(FProgramFolder))) {
     setObjectName(QStringLiteral("FMapOverview"));
     setWindowTitle(QStringLiteral("Zeduda Kwinto"));
     BuildForm();
@@ -114,6 +117,7 @@ void TFMapOverview::ListAlbums() {
         }
         auto* card = new TAlbumCard(record.Name, record.Folder, store.AlbumFolder(record.Folder),
                                     FGridPanel);
+        card->SetBookPictures(FBooks);
         connect(card, &TAlbumCard::Pressed, this, &TFMapOverview::SelectCard);
         connect(card, &TAlbumCard::DoubleClicked, this, &TFMapOverview::CardDoubleClicked);
         card->show();

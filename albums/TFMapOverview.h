@@ -4,10 +4,12 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QPushButton;
 class QScrollArea;
 class TAlbumCard;
+class TBookPictures;
 
 // The album overview: every album as a book in a scrolling grid. As a tab of the main window
 // it manages albums (its buttons hidden, the album tool strip beside it); as a modal chooser
@@ -81,6 +83,7 @@ private:
     TOpenPhotos FOnOpenAlbumPhotos;
     QList<TAlbumCard*> FCards;
     TAlbumCard* FSelected = nullptr;
+    std::shared_ptr<const TBookPictures> FBooks;
     QScrollArea* FScroll = nullptr;
     QWidget* FGridPanel = nullptr;
     QWidget* FButtonPanel = nullptr;

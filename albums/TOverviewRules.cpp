@@ -14,6 +14,22 @@ QPoint TOverviewRules::CardPosition(int index, int columns, int cellWidth, int c
             GridMargin + (cellHeight + CellGap) * (index / columns)};
 }
 
+TOverviewRules::TCardRange TOverviewRules::CardsNearView(int scrollTop, int viewHeight, int columns,
+                                                         int cellHeight, int count) {
+    columns = qMax(1, columns);
+    const int step = ScrollStep(qMax(1, cellHeight));
+    const int margin = qMax(0, viewHeight);
+    // Rows whose cells reach into [top, bottom).
+    const int top = qMax(0, scrollTop - margin - GridMargin);
+    const int bottom = qMax(0, scrollTop + viewHeight + margin - GridMargin);
+    const int firstRow = top / step;
+    const int endRow = bottom / step + 1;
+    TCardRange range;
+    range.First = qMin(count, firstRow * columns);
+    range.End = qMin(count, endRow * columns);
+    return range;
+}
+
 bool TOverviewRules::IsListedPicture(const QString& name) {
     for (const char* mark : {".BMP", ".JPG", ".JPEG"})
         if (name.contains(QLatin1String(mark), Qt::CaseInsensitive))

@@ -16,6 +16,16 @@ public:
     static QPoint CardPosition(int index, int columns, int cellWidth, int cellHeight);
     static int ScrollStep(int cellHeight) { return cellHeight + CellGap; }
 
+    // The cards a grid keeps shown (and holding pixels): the rows in view and one view's
+    // height above and below, as indexes First to End (exclusive) of `count` cards.
+    struct TCardRange {
+        int First = 0;
+        int End = 0;
+        bool Contains(int index) const { return index >= First && index < End; }
+    };
+    static TCardRange CardsNearView(int scrollTop, int viewHeight, int columns, int cellHeight,
+                                    int count);
+
     // The grid lists a folder entry whose name holds ".BMP", ".JPG" or ".JPEG" in any case.
     static bool IsListedPicture(const QString& name);
 

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <string>
 #include <sys/resource.h>
 #include <thread>
 
@@ -37,6 +38,7 @@ struct TOpen {
     double MaxBusyCpuMs = 0; // most GUI-thread CPU time between two heartbeats
     double ModalMs = 0;      // Execute has listed the folder and queued the cards
     double ShownMs = 0;      // the window is on screen
+    double FirstCardMs = 0;  // the first card is in the grid
     int FirstScreenCards = 0;
     QStringList FirstFiles;
 };
@@ -55,14 +57,35 @@ TOpen OpenAlbum(const QString& programFolder, const QString& folder) {
     TFImageOverview overview(programFolder);
     overview.Configure(OverviewSwitchesFor(TOverviewCaller::OpenPhoto));
     QElapsedTimer clock;
+    QWidget* viewport = overview.findChild<QScrollArea*>(QStringLiteral("sbGrid"))->viewport();
+    int ready = 0;
+    bool firstDone = false;
+    const auto firstScreen = [&] {
+        viewport->repaint();
+        figures.FirstScreenMs = clock.nsecsElapsed() / 1e6;
+        figures.FirstScreenCards = ready;
+        firstDone = true;
+    };
+    // Watched from the start: cards may arrive while the window is being shown.
+    QObject::connect(&overview.Loader(), &TCardFolderLoader::CardReady,
+                     [&](TClientImageCard* card) {
+                         if (figures.FirstCardMs == 0)
+                             figures.FirstCardMs = clock.nsecsElapsed() / 1e6;
+                         if (firstDone)
+                             return;
+                         // The first card below the view: the screen above it is full.
+                         if (card->y() >= viewport->height() && overview.isVisible()) {
+                             firstScreen();
+                             return;
+                         }
+                         ++ready;
+                         figures.FirstFiles << card->Filename();
+                     });
     SetModalHandler([&](QDialog& dialog) {
         figures.ModalMs = clock.nsecsElapsed() / 1e6;
         dialog.show();
         QCoreApplication::processEvents();
         figures.ShownMs = clock.nsecsElapsed() / 1e6;
-        QWidget* viewport = overview.findChild<QScrollArea*>(QStringLiteral("sbGrid"))->viewport();
-        int ready = 0;
-        bool firstDone = false;
         qint64 lastBeat = clock.nsecsElapsed();
         double lastCpu = ThreadCpuMs();
         QTimer heartbeat;
@@ -77,32 +100,12 @@ TOpen OpenAlbum(const QString& programFolder, const QString& folder) {
         });
         heartbeat.start();
         QEventLoop loop;
-        const auto screenFull = [&](TClientImageCard* card) {
-            return card->y() >= viewport->height();
-        };
-        QObject::connect(&overview.Loader(), &TCardFolderLoader::CardReady,
-                         [&](TClientImageCard* card) {
-                             if (firstDone)
-                                 return;
-                             if (screenFull(card)) {
-                                 viewport->repaint();
-                                 figures.FirstScreenMs = clock.nsecsElapsed() / 1e6;
-                                 figures.FirstScreenCards = ready;
-                                 firstDone = true;
-                                 return;
-                             }
-                             ++ready;
-                             figures.FirstFiles << card->Filename();
-                         });
         QObject::connect(&overview.Loader(), &TCardFolderLoader::Finished, &loop,
                          &QEventLoop::quit);
         if (overview.Loader().Busy())
             loop.exec();
-        if (!firstDone) {
-            viewport->repaint();
-            figures.FirstScreenMs = clock.nsecsElapsed() / 1e6;
-            figures.FirstScreenCards = ready;
-        }
+        if (!firstDone)
+            firstScreen();
         figures.AllMs = clock.nsecsElapsed() / 1e6;
         dialog.done(0);
     });
@@ -133,6 +136,16 @@ double Median(QList<double> values) {
     return values.isEmpty() ? 0 : values[values.size() / 2];
 }
 
+// The 1, 5 and 15 minute load averages: the figures mean little without them on a shared
+// machine.
+std::string LoadAverage() {
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (!load.open(QIODevice::ReadOnly))
+        return "unknown";
+    const QList<QByteArray> fields = load.readLine().split(' ');
+    return fields.mid(0, 3).join(' ').toStdString();
+}
+
 double PeakMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -159,13 +172,8 @@ int main(int argc, char** argv) {
         std::make_shared<TThumbnailCache>(thumbnails.filePath(QStringLiteral("thumbnails")));
     TThumbnailQueue& queue = TClientImageCard::SharedThumbnailQueue();
 
-    std::printf("machine: %u cores, load average %s", std::thread::hardware_concurrency(),
-                [] {
-                    QFile load(QStringLiteral("/proc/loadavg"));
-                    load.open(QIODevice::ReadOnly);
-                    return load.readLine().left(15).append('\n').toStdString();
-                }()
-                    .c_str());
+    std::printf("machine: %u cores, load average %s\n", std::thread::hardware_concurrency(),
+                LoadAverage().c_str());
     std::printf("album: %d photos of %d x %d\n", count, size.width(), size.height());
     constexpr int Runs = 3;
     QList<double> cold, warm, djpeg, coldAll, warmAll;
@@ -188,8 +196,11 @@ int main(int argc, char** argv) {
         stall = std::max({stall, first.MaxStallMs, second.MaxStallMs});
         busy = std::max({busy, first.MaxBusyCpuMs, second.MaxBusyCpuMs});
         cards = first.FirstScreenCards;
-        std::printf("run %d: listed %.0f/%.0f ms, shown %.0f/%.0f ms (empty/filled cache)\n", run,
-                    first.ModalMs, second.ModalMs, first.ShownMs, second.ShownMs);
+        std::printf("run %d: listed %.0f/%.0f ms, shown %.0f/%.0f ms, first card %.0f/%.0f ms, "
+                    "first screen %.0f/%.0f ms (empty/filled cache)\n",
+                    run, first.ModalMs, second.ModalMs, first.ShownMs, second.ShownMs,
+                    first.FirstCardMs, second.FirstCardMs, first.FirstScreenMs,
+                    second.FirstScreenMs);
     }
     const double c = Median(cold), w = Median(warm), d = Median(djpeg);
     std::printf("first screen (%d cards), empty cache: %.0f ms; djpeg -scale 1/8 of those "
@@ -204,5 +215,6 @@ int main(int argc, char** argv) {
                 "own CPU time between two heartbeats %.1f ms\n",
                 stall, busy);
     std::printf("peak memory (max RSS): %.0f MB (target < 300)\n", PeakMb());
+    std::printf("load average at the end: %s\n", LoadAverage().c_str());
     return 0;
 }

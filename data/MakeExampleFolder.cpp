@@ -26,27 +26,37 @@ void SaveBmp(const QImage& image, const QString& path) {
 }
 
 QImage Book(bool open) {
-    QImage image(16, 16, QImage::Format_RGB888);
-    image.fill(QColor(255, 0, 255)); // the usual transparent key colour of glyphs
+    // Sized for the album overview's 110-pixel cards; the bottom-left colour is the
+    // background the overview makes transparent.
+    QImage image(96, 72, QImage::Format_RGB888);
+    image.fill(QColor(255, 0, 255));
     QPainter p(&image);
-    p.setPen(QColor(0, 0, 96));
+    p.setPen(QPen(QColor(0, 0, 96), 2));
     if (open) {
+        // Two pages on a blue cover, ruled, bending towards the spine.
+        p.setBrush(QColor(40, 80, 180));
+        p.drawRoundedRect(QRectF(4, 10, 88, 56), 4, 4);
         p.setBrush(QColor(250, 250, 235));
-        p.drawPolygon(QPolygon({{1, 3}, {7, 4}, {7, 14}, {1, 13}}));
-        p.drawPolygon(QPolygon({{14, 3}, {8, 4}, {8, 14}, {14, 13}}));
-        p.setPen(QColor(150, 150, 150));
-        for (int y = 6; y <= 11; y += 2) {
-            p.drawLine(2, y, 6, y + 1);
-            p.drawLine(9, y + 1, 13, y);
+        p.drawPolygon(QPolygonF({{8, 8}, {47, 13}, {47, 62}, {8, 58}}));
+        p.drawPolygon(QPolygonF({{88, 8}, {49, 13}, {49, 62}, {88, 58}}));
+        p.setPen(QPen(QColor(170, 170, 170), 1));
+        for (int y = 22; y <= 50; y += 7) {
+            p.drawLine(QPointF(13, y), QPointF(43, y + 3));
+            p.drawLine(QPointF(53, y + 3), QPointF(83, y));
         }
     } else {
+        // A closed blue book seen from the front, pages showing at the bottom.
+        p.setBrush(QColor(250, 250, 235));
+        p.drawRect(QRectF(26, 60, 46, 6));
         p.setBrush(QColor(40, 80, 180));
-        p.drawRect(3, 2, 10, 12);
-        p.setPen(QColor(250, 250, 235));
-        p.drawLine(4, 13, 12, 13);
-        p.setPen(QColor(255, 210, 0));
-        p.drawLine(6, 5, 10, 5);
+        p.drawRoundedRect(QRectF(22, 4, 52, 58), 4, 4);
+        p.setPen(QPen(QColor(20, 50, 130), 3));
+        p.drawLine(QPointF(29, 6), QPointF(29, 60));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 210, 0));
+        p.drawRect(QRectF(36, 20, 30, 10));
     }
+    p.end();
     return image;
 }
 

@@ -24,12 +24,14 @@ void TCardFolderLoader::Load(const QStringList& files, int urgent) {
         return;
     }
     QPointer<TCardFolderLoader> loader(this);
+    QList<TThumbnailRequest> requests;
+    requests.reserve(files.size());
     for (qsizetype i = 0; i < files.size(); ++i)
-        FQueue.Request(FClient, TThumbnailRequest{files[i], FBox, i < urgent},
-                       [loader, generation](const TThumbnailResult& result) {
-                           if (loader)
-                               loader->Take(generation, result);
-                       });
+        requests.append(TThumbnailRequest{files[i], FBox, i < urgent});
+    FQueue.RequestAll(FClient, requests, [loader, generation](const TThumbnailResult& result) {
+        if (loader)
+            loader->Take(generation, result);
+    });
 }
 
 void TCardFolderLoader::Cancel() {

@@ -119,9 +119,13 @@ void TCardSelection::SelectAll() {
 }
 
 void TCardSelection::DeselectAll() {
+    // Only cards that are selected or numbered change: a click in a grid of thousands
+    // must not recolour every card.
     for (TSelectableCard* card : FCards) {
-        card->SetSelected(false);
-        card->SetSelectionNumber(0);
+        if (card->Selected())
+            card->SetSelected(false);
+        if (card->SelectionNumber() != 0)
+            card->SetSelectionNumber(0);
     }
     FSelectCounter = 0;
 }

@@ -44,6 +44,10 @@ QWidget* TImageCard::AlbumIcon() const {
 }
 
 void TImageCard::LayoutDecorations() {
+    // A hidden card (most of a large grid) lays out its title when it is shown: measuring
+    // and making the strip is most of what a new card costs.
+    if (isHidden())
+        return;
     LayoutTitle();
     LayoutAlbumIcon();
 }

@@ -5,6 +5,8 @@
 #include <QMetaObject>
 #include <chrono>
 #include <optional>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -70,6 +72,23 @@ void TThumbnailQueue::Request(TClientId client, const TThumbnailRequest& request
         (request.Urgent ? asker.Urgent : asker.Normal).push_back(ticket);
     }
     FWork.notify_one();
+}
+
+void TThumbnailQueue::RequestAll(TClientId client, const QList<TThumbnailRequest>& requests,
+                                 const TReceiver& receiver) {
+    {
+        std::lock_guard lock(FMutex);
+        const auto found = FClients.find(client);
+        if (found == FClients.end())
+            return;
+        TClient& asker = found->second;
+        for (const TThumbnailRequest& request : requests) {
+            const qint64 ticket = asker.Next++;
+            asker.Slots.push_back(TSlot{ticket, request, receiver, {}, false});
+            (request.Urgent ? asker.Urgent : asker.Normal).push_back(ticket);
+        }
+    }
+    FWork.notify_all();
 }
 
 void TThumbnailQueue::Cancel(TClientId client) {
@@ -176,6 +195,9 @@ bool TThumbnailQueue::HasWork() const {
 }
 
 void TThumbnailQueue::WorkerLoop() {
+    // Below the GUI thread: on a busy machine a folder of photos decoding on every core must
+    // not keep the window from answering input.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), WorkerNiceness);
     TThumbnailDecoder decoder;
     std::unique_lock lock(FMutex);
     for (;;) {

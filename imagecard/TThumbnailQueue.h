@@ -4,6 +4,7 @@
 #include "TThumbnailRequest.h"
 #include "TThumbnailResult.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <condition_variable>
@@ -42,6 +43,8 @@ public:
     // Decoded thumbnails waiting to be written to the cache, at most; beyond this a worker
     // writes before it decodes again, so a long load never piles them up in memory.
     static constexpr int MaxWaitingStores = 64;
+    // Added to the workers' nice value (Linux schedules threads one by one).
+    static constexpr int WorkerNiceness = 5;
 
     // workers <= 0: one per core.
     explicit TThumbnailQueue(int workers = 0, QObject* parent = nullptr);
@@ -57,6 +60,10 @@ public:
     // of every earlier request of the same client. It must guard against its target having
     // gone meanwhile. A request of an ended client is dropped.
     void Request(TClientId client, const TThumbnailRequest& request, TReceiver receiver);
+    // Queues many pictures, each handed to the same receiver, under one lock: a folder of
+    // thousands must not wake a worker per picture while the window waits.
+    void RequestAll(TClientId client, const QList<TThumbnailRequest>& requests,
+                    const TReceiver& receiver);
     void Request(const QString& path, TReceiver receiver) {
         Request(LooseClient, TThumbnailRequest{path}, std::move(receiver));
     }

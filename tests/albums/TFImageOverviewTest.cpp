@@ -33,6 +33,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <atomic>
@@ -496,6 +498,58 @@ TEST_F(ImageOverview, EscapeClosesFromTheGridWithoutAChoice) {
     }});
     EXPECT_FALSE(overview.Execute(Album()));
     EXPECT_TRUE(overview.ResultList().isEmpty());
+}
+
+TEST_F(ImageOverview, ALargeAlbumShowsTheCardsNearTheViewAndKeepsLayoutAndSelectionForAll) {
+    for (int i = 0; i < 60; ++i)
+        Photo(QStringLiteral("P%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+    TSettings(FFolder.Path()).SetExploreDisplay(3); // 170-pixel cells: a few rows per view
+    TFImageOverview overview(FFolder.Path());
+    overview.Configure(OverviewSwitchesFor(TOverviewCaller::OpenPhoto));
+    QStringList inGridOrder;
+    const auto pictureBack = [](TClientImageCard* card) {
+        QElapsedTimer waited;
+        waited.start();
+        while (card->Refilling() && waited.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return !card->PictureReleased() && !card->DisplayedPicture().isNull();
+    };
+    TModalHandler modal({[&](QDialog& dialog) {
+        ASSERT_TRUE(WaitLoaded(overview));
+        TImageCardList& grid = overview.Grid();
+        ASSERT_EQ(grid.Count(), 63);
+        auto* scroll = overview.findChild<QScrollArea*>("sbGrid");
+        const int columns = TOverviewRules::Columns(scroll->viewport()->width(), 170);
+        // Every card has its place, shown or not.
+        for (int i = 0; i < grid.Count(); ++i) {
+            EXPECT_EQ(grid.Get(i)->geometry(),
+                      QRect(TOverviewRules::CardPosition(i, columns, 170, 170), QSize(170, 170)))
+                << i;
+            inGridOrder << QStringLiteral("\"%1\"").arg(grid.Get(i)->Filename());
+        }
+        TClientImageCard* first = grid.Get(0);
+        TClientImageCard* last = grid.Get(grid.Count() - 1);
+        EXPECT_TRUE(first->isVisible());
+        EXPECT_TRUE(pictureBack(first));
+        EXPECT_FALSE(last->isVisible());
+        EXPECT_TRUE(last->PictureReleased());
+
+        // Scrolled to the end: the last card comes with its picture, the first one goes.
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        EXPECT_TRUE(last->isVisible());
+        EXPECT_TRUE(pictureBack(last));
+        EXPECT_FALSE(first->isVisible());
+        EXPECT_TRUE(first->PictureReleased());
+
+        // Hidden cards are selected like the others, in grid order.
+        QTest::keyClick(&dialog, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(grid.SelectedFileList(), inGridOrder.join(u','));
+        ClickCard(overview, QFileInfo(last->Filename()).fileName());
+        EXPECT_EQ(grid.SelectedFileList(), inGridOrder.last());
+        TModalHandler::Click(dialog, "Open");
+    }});
+    EXPECT_TRUE(overview.Execute(Album()));
+    EXPECT_EQ(overview.ResultList(), inGridOrder.last());
 }
 
 } // namespace

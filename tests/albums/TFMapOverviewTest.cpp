@@ -2,9 +2,11 @@
 
 #include "albums/TAlbumCard.h"
 #include "albums/TAlbumStore.h"
+#include "albums/TBookPictures.h"
 #include "support/TModalHandler.h"
 #include "support/TTempFolder.h"
 
+#include <QFile>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -134,6 +136,70 @@ TEST_F(MapOverview, ChooserWithoutManagementButtonsStillMakesAlbumsAndReturnsThe
     ASSERT_TRUE(TAlbumStore(FFolder.Path()).FindAlbum(QStringLiteral("Birthday"), record));
     EXPECT_EQ(overview.SelectedAlbumFolderPath(),
               TAlbumStore(FFolder.Path()).AlbumFolder(record.Folder));
+}
+
+// A 40 x 30 bitmap: a book of one colour on the magenta background the card leaves out.
+void WriteBook(const QString& path, QColor colour) {
+    QImage book(40, 30, QImage::Format_RGB888);
+    book.fill(QColor(255, 0, 255));
+    for (int y = 5; y < 25; ++y)
+        for (int x = 10; x < 30; ++x)
+            book.setPixelColor(x, y, colour);
+    ASSERT_TRUE(book.save(path, "BMP"));
+}
+
+TEST_F(MapOverview, BooksAreTheProgramFolderPicturesOrDrawnWhenTheseAreMissingOrBroken) {
+    const QColor closed(0, 200, 0);
+    const QColor open(0, 0, 220);
+    const QString closedFile = FFolder.File(TBookPictures::ClosedFileName);
+    const QString openFile = FFolder.File(TBookPictures::OpenFileName);
+    enum class TFile { Good, Missing, Broken };
+    const struct {
+        TFile Closed, Open;
+    } cases[] = {
+        {TFile::Good, TFile::Good}, {TFile::Missing, TFile::Broken}, {TFile::Broken, TFile::Good}};
+    for (const auto& c : cases) {
+        QFile::remove(closedFile);
+        QFile::remove(openFile);
+        if (c.Closed == TFile::Good)
+            WriteBook(closedFile, closed);
+        if (c.Open == TFile::Good)
+            WriteBook(openFile, open);
+        if (c.Closed == TFile::Broken || c.Open == TFile::Broken) {
+            // A bitmap cut after its header.
+            QImage whole(40, 30, QImage::Format_RGB888);
+            whole.fill(Qt::green);
+            const QString broken = c.Closed == TFile::Broken ? closedFile : openFile;
+            ASSERT_TRUE(whole.save(broken, "BMP"));
+            ASSERT_TRUE(QFile::resize(broken, 80));
+        }
+        TFMapOverview overview(FFolder.Path());
+        overview.SetManagementTab(true);
+        overview.show();
+        overview.Execute(QString());
+        TAlbumCard* card = overview.Cards()[0];
+        const auto centre = [card] { return card->grab().toImage().pixelColor(55, 40); };
+        const auto corner = [card] { return card->grab().toImage().pixelColor(8, 3); };
+        const QColor background = card->palette().color(QPalette::Window);
+        for (const bool selected : {false, true}) {
+            if (selected)
+                overview.SelectCard(card);
+            const bool good = (selected ? c.Open : c.Closed) == TFile::Good;
+            const QColor book = selected ? open : closed;
+            SCOPED_TRACE(testing::Message() << "closed " << int(c.Closed) << " open " << int(c.Open)
+                                            << " selected " << selected);
+            EXPECT_EQ(card->BookPicture().isNull(), !good);
+            if (good) {
+                EXPECT_EQ(centre(), book);
+                // The bitmap's background is left out: the card shows through.
+                EXPECT_EQ(corner(), background);
+            } else {
+                EXPECT_NE(centre(), closed);
+                EXPECT_NE(centre(), open);
+                EXPECT_NE(centre(), background); // a book is drawn there
+            }
+        }
+    }
 }
 
 } // namespace

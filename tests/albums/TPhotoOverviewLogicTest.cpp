@@ -33,6 +33,27 @@ TEST(OverviewGrid, ColumnsAndPitchFollowTheDisplaySize) {
     }
 }
 
+TEST(OverviewGrid, CardsNearTheViewAreItsRowsAndOneViewAboveAndBelow) {
+    // 100-pixel cells: rows start at 10 + 105 * row and are 100 high.
+    const struct {
+        int ScrollTop, ViewHeight, Columns, Count, First, End;
+    } cases[] = {
+        {0, 300, 5, 5000, 0, 30},           // rows 0 to 5 reach into [0, 600)
+        {1050, 300, 5, 5000, 35, 80},       // [750, 1650): rows 7 (745-845) to 15 (1585-1685)
+        {1060, 300, 5, 5000, 35, 80},       // row 7 still reaches 760
+        {1150, 300, 5, 5000, 40, 85},       // [850, 1750): row 7 ends at 845, row 16 starts 1690
+        {0, 300, 5, 12, 0, 12},             // fewer cards than the view holds
+        {0, 300, 5, 0, 0, 0},               // an empty folder
+        {104900, 300, 5, 5000, 4980, 5000}, // the last rows: row 996 starts at 104590
+    };
+    for (const auto& c : cases) {
+        const TOverviewRules::TCardRange range =
+            TOverviewRules::CardsNearView(c.ScrollTop, c.ViewHeight, c.Columns, 100, c.Count);
+        EXPECT_EQ(range.First, c.First) << c.ScrollTop << " " << c.Count;
+        EXPECT_EQ(range.End, c.End) << c.ScrollTop << " " << c.Count;
+    }
+}
+
 TEST(OverviewGrid, TextsNameTheAlbum) {
     EXPECT_EQ(TOverviewRules::Caption("Open photo", "Holiday"),
               "Open photo - Selected album: Holiday");

@@ -15,6 +15,7 @@ public:
         , FError(error) {}
     bool Selected() const override { return FSelected; }
     void SetSelected(bool selected) override {
+        ++SetCalls;
         FSelected = selected;
         if (!selected)
             FNumber = 0;
@@ -23,6 +24,8 @@ public:
     void SetSelectionNumber(int number) override { FNumber = number; }
     bool ErrorState() const override { return FError; }
     QString Filename() const override { return FFile; }
+
+    int SetCalls = 0; // each one recolours a widget card
 
 private:
     QString FFile;
@@ -171,6 +174,18 @@ INSTANTIATE_TEST_SUITE_P(
         TClickCase{"deselect_all_restarts_numbers", "m4 c5 c6 d c1", "1:1", R"("c1")", "5 6 1"},
         TClickCase{"deselect_all_notify_reports_each", "m4 c5 c2 D", "", "", "5 2 2 5"}),
     [](const testing::TestParamInfo<TClickCase>& param) { return std::string(param.param.Name); });
+
+TEST_F(CardSelection, AClickTouchesOnlyTheCardsWhoseSelectionChanges) {
+    // In a grid of thousands each needless unselect repaints a card.
+    Play("c2");
+    for (auto& card : FCards)
+        card->SetCalls = 0;
+    Play("c5 d");
+    for (size_t i = 0; i < FCards.size(); ++i)
+        EXPECT_EQ(FCards[i]->SetCalls, i == 2 ? 1 : i == 5 ? 2 : 0) << i; // 5: on, then off
+    EXPECT_EQ(FList.SelectCounter(), 0);
+    EXPECT_EQ(FList.SelectedFileList(), QString());
+}
 
 TEST_F(CardSelection, SetSelectModeSwitchesMultiSelect) {
     const struct {

@@ -152,6 +152,31 @@ TEST_F(ThumbnailQueue, UrgentRequestsAndTheNewestClientAreDecodedFirst) {
     EXPECT_EQ(order, QStringList({"p00.jpg", "p04.jpg", "p03.jpg", "p01.jpg", "p02.jpg"}));
 }
 
+TEST_F(ThumbnailQueue, ManyRequestsAtOnceComeBackInOrderAndUrgentOnesAreDecodedFirst) {
+    TThumbnailQueue queue(1);
+    const TThumbnailQueue::TClientId client = queue.NewClient();
+    const TThumbnailQueue::TClientId ended = queue.NewClient();
+    queue.EndClient(ended);
+    QStringList decoded;
+    queue.SetDecodeObserver(
+        [&](const TThumbnailRequest& request) { decoded << QFileInfo(request.Path).fileName(); });
+    QList<TThumbnailRequest> requests;
+    for (int i = 0; i < 6; ++i)
+        requests.append(TThumbnailRequest{FFiles[i], 100, i >= 4});
+    const auto keep = [this](const TThumbnailResult& result) { FGot << result; };
+    queue.RequestAll(ended, requests, keep); // dropped: its client is gone
+    queue.RequestAll(client, requests, keep);
+    ASSERT_TRUE(RunUntilDrained(queue));
+    ASSERT_EQ(FGot.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(FGot[i].Path, FFiles[i]) << i;
+        EXPECT_LE(qMax(FGot[i].Image.width(), FGot[i].Image.height()), 100) << i;
+    }
+    // The one worker took the urgent two (the first screen) before the rest.
+    ASSERT_EQ(decoded.size(), 6);
+    EXPECT_EQ(decoded.mid(0, 2), QStringList({"p04.jpg", "broken.jpg"}));
+}
+
 TEST_F(ThumbnailQueue, ReceiverMayRequestMoreWhileBeingServed) {
     TThumbnailQueue queue(2);
     queue.Request(FFiles[0], [&](const TThumbnailResult& result) {
