@@ -222,12 +222,12 @@ TEST_F(ImageOverview, StoredDisplayCodeSetsTheCellsAndTheGridLaysThemOut) {
 TEST_F(ImageOverview, EachCallerShowsItsButtonsAndTheAlbumButtonClosesUp) {
     const struct {
         TOverviewCaller Caller;
-        bool SelectAlbum, Edit, Help, Label, Strip;
+        bool SelectAlbum, Edit, Help, Label, Strip, Import;
     } table[] = {
-        {TOverviewCaller::OpenPhoto, true, true, true, true, false},
-        {TOverviewCaller::InsertPhotos, true, false, false, true, false},
-        {TOverviewCaller::NewSlideshow, true, false, true, true, true},
-        {TOverviewCaller::OpenAlbum, false, true, true, false, false},
+        {TOverviewCaller::OpenPhoto, true, true, true, true, false, false},
+        {TOverviewCaller::InsertPhotos, true, false, false, true, false, false},
+        {TOverviewCaller::NewSlideshow, true, false, true, true, true, false},
+        {TOverviewCaller::OpenAlbum, false, true, true, false, false, true},
     };
     TFImageOverview overview(FFolder.Path());
     overview.show();
@@ -243,7 +243,7 @@ TEST_F(ImageOverview, EachCallerShowsItsButtonsAndTheAlbumButtonClosesUp) {
         EXPECT_EQ(overview.btnHelp->isVisible(), row.Help) << name;
         EXPECT_EQ(overview.lblAlbum->isVisible(), row.Label) << name;
         EXPECT_EQ(overview.pnlStrip->isVisible(), row.Strip) << name;
-        EXPECT_FALSE(overview.btnImport->isVisible()) << name;
+        EXPECT_EQ(overview.btnImport->isVisible(), row.Import) << name;
         for (QPushButton* b :
              {overview.btnOK, overview.btnRotate, overview.btnPhotoSize, overview.btnDelete})
             EXPECT_FALSE(b->isEnabled()) << name << " " << b->text().toStdString();
