@@ -1,5 +1,6 @@
 #include "TFAlbumPreview.h"
 
+#include "PreviewTopBar.h"
 #include "TAlbumStore.h"
 #include "TPreviewArea.h"
 #include "common/CommonForms.h"
@@ -45,14 +46,9 @@ TFAlbumPreview::~TFAlbumPreview() {
 }
 
 void TFAlbumPreview::BuildForm() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto* bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("pnlTop"));
-    bar->setFixedHeight(36);
-    auto* buttons = new QHBoxLayout(bar);
-    buttons->setContentsMargins(5, 0, 5, 0);
+    QVBoxLayout* layout = nullptr;
+    QHBoxLayout* buttons = AddPreviewTopBar(this, layout);
+    QWidget* bar = buttons->parentWidget();
     const auto add = [bar](const QString& name, const QString& text, const QString& hint) {
         auto* button = new QPushButton(text, bar);
         button->setObjectName(name);
@@ -86,7 +82,6 @@ void TFAlbumPreview::BuildForm() {
     buttons->addWidget(btnFit);
     buttons->addStretch(1);
     buttons->addWidget(btnHelp);
-    layout->addWidget(bar);
 
     auto* body = new QHBoxLayout;
     body->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 #include "TFPicturePreview.h"
 
+#include "PreviewTopBar.h"
 #include "TPreviewArea.h"
 #include "common/CommonForms.h"
 #include "common/ModalRunner.h"
@@ -20,14 +21,9 @@ TFPicturePreview::TFPicturePreview(QWidget* parent)
 }
 
 void TFPicturePreview::BuildForm() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto* bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("pnlTop"));
-    bar->setFixedHeight(36);
-    auto* buttons = new QHBoxLayout(bar);
-    buttons->setContentsMargins(5, 0, 5, 0);
+    QVBoxLayout* layout = nullptr;
+    QHBoxLayout* buttons = AddPreviewTopBar(this, layout);
+    QWidget* bar = buttons->parentWidget();
     btnBack = new QPushButton(QStringLiteral("<< Back"), bar);
     btnBack->setObjectName(QStringLiteral("btnBack"));
     btnFullScreen = new QPushButton(QStringLiteral("Full screen preview"), bar);
@@ -41,7 +37,6 @@ void TFPicturePreview::BuildForm() {
     buttons->addWidget(btnFullScreen);
     buttons->addStretch(1);
     buttons->addWidget(btnHelp);
-    layout->addWidget(bar);
     FArea = new TPreviewArea(TPreviewLayout::TKind::Picture, this);
     layout->addWidget(FArea, 1);
 
