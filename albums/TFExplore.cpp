@@ -295,12 +295,7 @@ void TFExplore::CardReady(TClientImageCard* card) {
     card->SetThumbnailClient(FLoader->Client());
     connect(card, &TClientImageCard::MouseDown, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers modifiers, QPoint) {
-                int mode = 0;
-                if (modifiers & Qt::ShiftModifier)
-                    mode |= TCardSelection::RangeBit;
-                if (modifiers & Qt::ControlModifier)
-                    mode |= TCardSelection::ToggleBit;
-                FGrid->SetSelectMode(mode);
+                FGrid->SetSelectMode(TCardSelection::ModeOfClick(modifiers));
             });
     const int columns = TExploreRules::Columns(FScroll->viewport()->width());
     card->setGeometry(QRect(TExploreRules::CardPosition(FCardCount++, columns),

@@ -311,12 +311,8 @@ void TFImageOverview::CardReady(TClientImageCard* card) {
     card->SetThumbnailClient(FLoader->Client());
     connect(card, &TClientImageCard::MouseDown, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers modifiers, QPoint) {
-                int mode = 0;
-                if (modifiers & Qt::ShiftModifier)
-                    mode |= TCardSelection::RangeBit;
-                if ((modifiers & Qt::ControlModifier) || !FSwitches.SingleSelection)
-                    mode |= TCardSelection::ToggleBit;
-                FGrid->SetSelectMode(mode);
+                FGrid->SetSelectMode(
+                    TCardSelection::ModeOfClick(modifiers, !FSwitches.SingleSelection));
             });
     const int columns = TOverviewRules::Columns(FScroll->viewport()->width(), FCellSize);
     const QPoint at = TOverviewRules::CardPosition(FCardCount++, columns, FCellSize, FCellSize);

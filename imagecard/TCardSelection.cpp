@@ -24,6 +24,15 @@ int TCardSelection::CountShowable() const {
     return count;
 }
 
+int TCardSelection::ModeOfClick(Qt::KeyboardModifiers modifiers, bool alwaysToggle) {
+    int mode = 0;
+    if (modifiers & Qt::ShiftModifier)
+        mode |= RangeBit;
+    if ((modifiers & Qt::ControlModifier) || alwaysToggle)
+        mode |= ToggleBit;
+    return mode;
+}
+
 void TCardSelection::SetSelectMode(int mode) {
     if (!FSelectingAll)
         FMultiSelect = (mode & (RangeBit | ToggleBit)) != 0;

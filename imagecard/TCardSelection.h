@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <Qt>
 #include <functional>
 
 // The selection rules of a grid of cards: single selection, toggling (Ctrl), ranges
@@ -15,6 +16,9 @@ public:
     // Bits of SelectMode.
     static constexpr int RangeBit = 1;
     static constexpr int ToggleBit = 4;
+    // The mode of a click: Shift makes a range, Ctrl (or a grid where every click toggles)
+    // adds to the selection.
+    static int ModeOfClick(Qt::KeyboardModifiers modifiers, bool alwaysToggle = false);
 
     using TSelectHandler = std::function<void(TSelectableCard*)>;
 

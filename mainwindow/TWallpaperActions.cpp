@@ -39,11 +39,15 @@ TFPhotoWindow* TWallpaperActions::ActivePhotoWindow() const {
     return qobject_cast<TFPhotoWindow*>(FMain.ActiveForm());
 }
 
-void TWallpaperActions::NewZedudaWallpaper() {
+std::optional<TZedudaPhone> TWallpaperActions::ChooseDevice() {
     TfrmMobliePhonoList& devices = DeviceDialog();
     if (!devices.Execute())
-        return;
-    const auto device = devices.SelectedDevice();
+        return std::nullopt;
+    return devices.SelectedDevice();
+}
+
+void TWallpaperActions::NewZedudaWallpaper() {
+    const auto device = ChooseDevice();
     if (!device)
         return;
     auto* window = new TFCreateDesktop();
@@ -61,10 +65,7 @@ void TWallpaperActions::NewZedudaWallpaper() {
 }
 
 void TWallpaperActions::NewWallpapersFromPhotos(const QStringList& paths) {
-    TfrmMobliePhonoList& devices = DeviceDialog();
-    if (!devices.Execute())
-        return;
-    const auto device = devices.SelectedDevice();
+    const auto device = ChooseDevice();
     if (!device)
         return;
     for (const QString& path : TOpenPhotosPlan::WallpaperSources(paths)) {
@@ -92,10 +93,7 @@ void TWallpaperActions::ScalePhoto() {
     TFPhotoWindow* window = ActivePhotoWindow();
     if (!window)
         return;
-    TfrmMobliePhonoList& devices = DeviceDialog();
-    if (!devices.Execute())
-        return;
-    const auto device = devices.SelectedDevice();
+    const auto device = ChooseDevice();
     if (!device)
         return;
     try {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "albums/TZedudaPhone.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class TFMain;
 class TFPhotoWindow;
@@ -23,6 +26,8 @@ public:
 
     // Created with the main window, so the last choice stays selected between uses.
     TfrmMobliePhonoList& DeviceDialog();
+    // The device dialog run; nothing when it was cancelled or no device was chosen.
+    std::optional<TZedudaPhone> ChooseDevice();
     // Where the phone list and the user's own devices live (the program's folder unless set
     // before the dialog is first used).
     void SetDeviceFolder(const QString& folder) { FDeviceFolder = folder; }
