@@ -113,7 +113,7 @@ wait_for 10 picture_is 7-again.png red || fail "restart shows no picture"
 ! ls -d "$work/tmp/tolvar/slydra-$crashed-"* >/dev/null 2>&1 || fail "the crashed player's folder stayed"
 kill -TERM "$slydra_pid"
 status=0
-timeout 10 tail --pid="$slydra_pid" -f /dev/null || fail "slydra did not end on SIGTERM"
+timeout 10 tail -s 0.1 --pid="$slydra_pid" -f /dev/null || fail "slydra did not end on SIGTERM"
 wait "$slydra_pid" || status=$?
 slydra_pid=""
 [ "$status" -eq 0 ] || fail "slydra exited with $status"

@@ -73,7 +73,7 @@ run_embedded() {
         fail "$name: no $colour photo in the given window"
     colour_is "$work/$name.png" 5 5 black || fail "$name: the window is not drawn over"
     kill -TERM "$pid"
-    timeout "$end_limit" tail --pid="$pid" -f /dev/null ||
+    timeout "$end_limit" tail -s 0.1 --pid="$pid" -f /dev/null ||
         fail "$name: still running $end_limit s after SIGTERM"
 }
 run_embedded 1-window-id red "$program/velmorax" --window-id "$host"
@@ -86,7 +86,7 @@ pids+=("$pid")
 cfg=$(timeout 10 xdotool search --sync --name '^Configuratie$' | head -1) || fail "no configuration window"
 "$grab" "$work/3-configuration.png" "$cfg" >/dev/null 2>&1 || true
 xdotool windowfocus --sync "$cfg" key a
-timeout 5 tail --pid="$pid" -f /dev/null || fail "a key did not close the configuration window"
+timeout 5 tail -s 0.1 --pid="$pid" -f /dev/null || fail "a key did not close the configuration window"
 
 # A slideshow named: the player draws it into the window and ends with the screensaver.
 printf '[Screensaver]\nProgram=%s\nFilename=%s\n' "$program/slydra" "$work/Blue.QXV" >>"$config"
