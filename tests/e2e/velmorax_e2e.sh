@@ -36,8 +36,11 @@ fail() {
 }
 source "$here/e2e_support.sh"
 # The program ends within 3 s of SIGTERM; a sanitizer build also scans for leaks on its way out.
+# (ldd's output is taken whole first: grep -q stopping at the match could break ldd's pipe,
+# which pipefail turned into "no sanitizer" now and then.)
 end_limit=3
-if ldd "$velmorax_built" | grep -q libasan; then end_limit=15; fi
+libraries="$(ldd "$velmorax_built")"
+if grep -q libasan <<<"$libraries"; then end_limit=15; fi
 
 # Both programs in a program folder of their own, readable by the unprivileged user that
 # runs xscreensaver below (it refuses to start screensavers as root).
