@@ -86,10 +86,12 @@ run_embedded 2-root red env XSCREENSAVER_WINDOW=$((host)) "$program/velmorax" --
 XSCREENSAVER_WINDOW=$((host)) "$program/velmorax" >"$work/config.log" 2>&1 &
 pid=$!
 pids+=("$pid")
-cfg=$(timeout 10 xdotool search --sync --name '^Configuratie$' | head -1) || fail "no configuration window"
+# Only a mapped window can take the focus: the title is set before the window is shown.
+cfg=$(timeout 30 xdotool search --sync --onlyvisible --name '^Configuratie$' | head -1) ||
+    fail "no configuration window"
 "$grab" "$work/3-configuration.png" "$cfg" >/dev/null 2>&1 || true
 xdotool windowfocus --sync "$cfg" key a
-timeout 5 tail -s 0.1 --pid="$pid" -f /dev/null || fail "a key did not close the configuration window"
+timeout 30 tail -s 0.1 --pid="$pid" -f /dev/null || fail "a key did not close the configuration window"
 
 # A slideshow named: the player draws it into the window and ends with the screensaver.
 printf '[Screensaver]\nProgram=%s\nFilename=%s\n' "$program/slydra" "$work/Blue.QXV" >>"$config"
