@@ -58,7 +58,10 @@ wait_for 10 grep -q ready "$work/standin.out" || fail "the screensaver stand-in 
 start_slydra() {
     (cd "$work" && exec "$program/slydra" "$@") >"$work/slydra.log" 2>&1 &
     slydra_pid=$!
-    window=$(timeout 30 xdotool search --sync --name '^Slydra$' | head -1) || fail "no player window"
+    # Only the shown window: Qt also names its hidden 1 x 1 client-leader window after the
+    # program, and a search that comes early may find that one alone.
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Slydra$' | head -1) ||
+        fail "no player window"
     measure
 }
 # The window's place and the middle of its picture area.
