@@ -6,6 +6,7 @@
 // Photos are kept in TOLVAR_OVERVIEW_CACHE or the build folder's bench-cache; the thumbnail
 // cache is a fresh temporary folder per run.
 #include "BenchPhotoCache.h"
+#include "StallMeter.h"
 #include "albums/TFImageOverview.h"
 #include "common/ModalRunner.h"
 #include "imagecard/TCardFolderLoader.h"
@@ -27,7 +28,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <string>
 #include <sys/resource.h>
 #include <thread>
@@ -47,14 +47,6 @@ struct TOpen {
     int FirstScreenCards = 0;
     QStringList FirstFiles;
 };
-
-// CPU time of the calling thread: tells our own work apart from time the scheduler gave to
-// other processes on a busy machine.
-double ThreadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 // Times every event the event loop hands out, so the GUI thread's longest stretch of own work
 // can be named: its event type and receiver.
@@ -126,18 +118,11 @@ TOpen OpenAlbum(const QString& programFolder, const QString& folder) {
         dialog.show();
         QCoreApplication::processEvents();
         figures.ShownMs = clock.nsecsElapsed() / 1e6;
-        qint64 lastBeat = clock.nsecsElapsed();
-        double lastCpu = ThreadCpuMs();
+        TStallMeter stalls;
+        stalls.Start();
         QTimer heartbeat;
         heartbeat.setInterval(1);
-        QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            const double cpu = ThreadCpuMs();
-            figures.MaxStallMs = std::max(figures.MaxStallMs, (now - lastBeat) / 1e6);
-            figures.MaxBusyCpuMs = std::max(figures.MaxBusyCpuMs, cpu - lastCpu);
-            lastBeat = now;
-            lastCpu = cpu;
-        });
+        QObject::connect(&heartbeat, &QTimer::timeout, [&] { stalls.Beat(); });
         heartbeat.start();
         auto* timed = static_cast<TTimedApplication*>(QCoreApplication::instance());
         timed->Measuring = true;
@@ -149,6 +134,8 @@ TOpen OpenAlbum(const QString& programFolder, const QString& folder) {
         if (!firstDone)
             firstScreen();
         figures.AllMs = clock.nsecsElapsed() / 1e6;
+        figures.MaxStallMs = stalls.MaxGapMs();
+        figures.MaxBusyCpuMs = stalls.MaxCpuMs();
         timed->Measuring = false;
         dialog.done(0);
     });
@@ -193,28 +180,22 @@ TStallFloor MachineStallFloor(int busyThreads, int milliseconds) {
             while (!stop.load(std::memory_order_relaxed))
                 spin = spin + 1;
         });
-    TStallFloor floor;
+    TStallMeter stalls;
     QElapsedTimer clock;
     clock.start();
-    qint64 last = clock.nsecsElapsed();
-    double lastCpu = ThreadCpuMs();
+    stalls.Start();
     while (clock.elapsed() < milliseconds) {
         // Half a millisecond of work and half of rest, like a GUI thread during a load.
         const qint64 work = clock.nsecsElapsed();
         while (clock.nsecsElapsed() - work < 500000) {
         }
         std::this_thread::sleep_for(std::chrono::microseconds(500));
-        const qint64 now = clock.nsecsElapsed();
-        const double cpu = ThreadCpuMs();
-        floor.MaxGapMs = std::max(floor.MaxGapMs, (now - last) / 1e6);
-        floor.MaxCpuMs = std::max(floor.MaxCpuMs, cpu - lastCpu);
-        last = now;
-        lastCpu = cpu;
+        stalls.Beat();
     }
     stop = true;
     for (std::thread& thread : busy)
         thread.join();
-    return floor;
+    return {stalls.MaxGapMs(), stalls.MaxCpuMs()};
 }
 
 double Median(QList<double> values) {
