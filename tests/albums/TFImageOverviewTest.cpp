@@ -193,8 +193,8 @@ TEST_F(ImageOverview, StoredDisplayCodeSetsTheCellsAndTheGridLaysThemOut) {
     overview.Configure(OverviewSwitchesFor(TOverviewCaller::InsertPhotos));
     TModalHandler modal({[&](QDialog& dialog) {
         ASSERT_TRUE(WaitLoaded(overview));
-        const int columns =
-            TOverviewRules::Columns(overview.findChild<QWidget*>("sbGrid")->width() - 2, 75);
+        const int columns = TOverviewRules::GridLayout(75).Columns(
+            overview.findChild<QWidget*>("sbGrid")->width() - 2);
         ASSERT_GE(columns, 3);
         EXPECT_EQ(overview.Grid().Get(2)->geometry(), QRect(10 + 2 * 80, 10, 75, 75));
         std::atomic<int> larger{0};
@@ -519,11 +519,12 @@ TEST_F(ImageOverview, ALargeAlbumShowsTheCardsNearTheViewAndKeepsLayoutAndSelect
         TImageCardList& grid = overview.Grid();
         ASSERT_EQ(grid.Count(), 63);
         auto* scroll = overview.findChild<QScrollArea*>("sbGrid");
-        const int columns = TOverviewRules::Columns(scroll->viewport()->width(), 170);
+        const TCardGridLayout layout = TOverviewRules::GridLayout(170);
+        const int columns = layout.Columns(scroll->viewport()->width());
         // Every card has its place, shown or not.
         for (int i = 0; i < grid.Count(); ++i) {
             EXPECT_EQ(grid.Get(i)->geometry(),
-                      QRect(TOverviewRules::CardPosition(i, columns, 170, 170), QSize(170, 170)))
+                      QRect(layout.CardPosition(i, columns), QSize(170, 170)))
                 << i;
             inGridOrder << QStringLiteral("\"%1\"").arg(grid.Get(i)->Filename());
         }
