@@ -10,8 +10,10 @@
 #include "common/TMessageDialog.h"
 #include "common/TSettings.h"
 #include "imagecard/TCardFolderLoader.h"
+#include "imagecard/TCardGrid.h"
 #include "imagecard/TClientImageCard.h"
 #include "imagecard/TImageCardList.h"
+#include "support/TGridView.h"
 #include "support/TModalHandler.h"
 #include "support/TTempFolder.h"
 
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -277,6 +280,78 @@ TEST_F(Explore, KeysSelectAllAndReloadAndAnEmptyFolderKeepsImportDisabled) {
         EXPECT_FALSE(dialog.isVisible());
     }});
     EXPECT_FALSE(explore.Execute(FEmpty));
+}
+
+// --- A folder of hundreds of photos ----------------------------------------------------
+
+class ExploreLargeFolder : public Explore {
+protected:
+    ExploreLargeFolder() {
+        for (int i = 0; i < 150; ++i)
+            Photo(FCamera, QStringLiteral("q%1.jpg").arg(i, 3, 10, QLatin1Char('0')));
+    }
+};
+
+TEST_F(ExploreLargeFolder, ShowsTheCardsNearTheViewAndKeepsLayoutAndSelectionForAll) {
+    TFExplore explore(FFolder.Path());
+    TModalHandler modal({[&](QDialog& dialog) {
+        ASSERT_TRUE(WaitLoaded(explore));
+        TCardGrid& grid = explore.CardGrid();
+        TImageCardList& list = explore.Grid();
+        ASSERT_EQ(list.Count(), 153);
+        const TCardGridLayout& layout = TExploreRules::GridLayout;
+        const int columns = layout.Columns(grid.viewport()->width());
+        // Every card has its place, shown or not.
+        QStringList inGridOrder;
+        for (int i = 0; i < list.Count(); ++i) {
+            EXPECT_EQ(list.Get(i)->geometry(),
+                      QRect(layout.CardPosition(i, columns), QSize(100, 100)))
+                << i;
+            inGridOrder << QStringLiteral("\"%1\"").arg(list.Get(i)->Filename());
+        }
+        TClientImageCard* first = list.Get(0);
+        TClientImageCard* last = list.Get(list.Count() - 1);
+        EXPECT_TRUE(first->isVisible());
+        EXPECT_TRUE(TGridView::PictureBack(first));
+        EXPECT_FALSE(last->isVisible());
+        EXPECT_TRUE(last->PictureReleased());
+
+        // Scrolled to the end: the last card comes with its picture, the first one goes.
+        grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+        EXPECT_TRUE(last->isVisible());
+        EXPECT_TRUE(TGridView::PictureBack(last));
+        EXPECT_FALSE(first->isVisible());
+        EXPECT_TRUE(first->PictureReleased());
+
+        // Hidden cards are selected like the others, in grid order.
+        QTest::keyClick(&dialog, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(list.SelectedFileList(), inGridOrder.join(u','));
+        EXPECT_TRUE(explore.btnImport->isEnabled());
+        dialog.reject();
+    }});
+    explore.Execute(FCamera);
+}
+
+TEST_F(ExploreLargeFolder, AResizeKeepsTheCardAtTheTopOfTheViewInView) {
+    TFExplore explore(FFolder.Path());
+    TModalHandler modal({[&](QDialog& dialog) {
+        ASSERT_TRUE(WaitLoaded(explore));
+        TCardGrid& grid = explore.CardGrid();
+        grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum() / 2);
+        for (const int width : {1400, dialog.minimumWidth()}) {
+            const int top = TGridView::TopLeftCard(grid);
+            const int columns = TGridView::RowLength(grid);
+            ASSERT_GT(top, 0);
+            dialog.resize(width, dialog.height());
+            TGridView::Settle();
+            ASSERT_NE(TGridView::RowLength(grid), columns) << width;
+            EXPECT_TRUE(TGridView::InView(grid, explore.Grid().Get(top)))
+                << width << ": card " << top << " at " << explore.Grid().Get(top)->y()
+                << ", view from " << grid.verticalScrollBar()->value();
+        }
+        dialog.reject();
+    }});
+    explore.Execute(FCamera);
 }
 
 TEST_F(Explore, DrivesAreTheMountedVolumesAndAMissingOneFallsBackToTheRoot) {

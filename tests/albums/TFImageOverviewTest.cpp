@@ -12,9 +12,11 @@
 #include "composer/TRotateDialog.h"
 #include "composer/TSizeBoxes.h"
 #include "imagecard/TCardFolderLoader.h"
+#include "imagecard/TCardGrid.h"
 #include "imagecard/TImageCard.h"
 #include "imagecard/TImageCardList.h"
 #include "imagecard/TThumbnailQueue.h"
+#include "support/TGridView.h"
 #include "support/TModalHandler.h"
 #include "support/TNoRootOverride.h"
 #include "support/TOverviewPick.h"
@@ -38,6 +40,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -507,13 +510,6 @@ TEST_F(ImageOverview, ALargeAlbumShowsTheCardsNearTheViewAndKeepsLayoutAndSelect
     TFImageOverview overview(FFolder.Path());
     overview.Configure(OverviewSwitchesFor(TOverviewCaller::OpenPhoto));
     QStringList inGridOrder;
-    const auto pictureBack = [](TClientImageCard* card) {
-        QElapsedTimer waited;
-        waited.start();
-        while (card->Refilling() && waited.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return !card->PictureReleased() && !card->DisplayedPicture().isNull();
-    };
     TModalHandler modal({[&](QDialog& dialog) {
         ASSERT_TRUE(WaitLoaded(overview));
         TImageCardList& grid = overview.Grid();
@@ -531,14 +527,14 @@ TEST_F(ImageOverview, ALargeAlbumShowsTheCardsNearTheViewAndKeepsLayoutAndSelect
         TClientImageCard* first = grid.Get(0);
         TClientImageCard* last = grid.Get(grid.Count() - 1);
         EXPECT_TRUE(first->isVisible());
-        EXPECT_TRUE(pictureBack(first));
+        EXPECT_TRUE(TGridView::PictureBack(first));
         EXPECT_FALSE(last->isVisible());
         EXPECT_TRUE(last->PictureReleased());
 
         // Scrolled to the end: the last card comes with its picture, the first one goes.
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
         EXPECT_TRUE(last->isVisible());
-        EXPECT_TRUE(pictureBack(last));
+        EXPECT_TRUE(TGridView::PictureBack(last));
         EXPECT_FALSE(first->isVisible());
         EXPECT_TRUE(first->PictureReleased());
 
@@ -551,6 +547,41 @@ TEST_F(ImageOverview, ALargeAlbumShowsTheCardsNearTheViewAndKeepsLayoutAndSelect
     }});
     EXPECT_TRUE(overview.Execute(Album()));
     EXPECT_EQ(overview.ResultList(), inGridOrder.last());
+}
+
+TEST_F(ImageOverview, AResizeOrAnotherDisplaySizeKeepsTheCardAtTheTopOfTheViewInView) {
+    for (int i = 0; i < 60; ++i)
+        Photo(QStringLiteral("P%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+    TSettings(FFolder.Path()).SetExploreDisplay(3); // 170-pixel cells: 21 rows of three
+    TFImageOverview overview(FFolder.Path());
+    overview.Configure(OverviewSwitchesFor(TOverviewCaller::OpenPhoto));
+    TModalHandler modal({[&](QDialog& dialog) {
+        ASSERT_TRUE(WaitLoaded(overview));
+        TCardGrid& grid = overview.CardGrid();
+        grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum() / 2);
+        const struct {
+            const char* Name;
+            std::function<void()> Change;
+        } changes[] = {
+            {"wider", [&] { dialog.resize(1400, dialog.height()); }},
+            {"narrowest", [&] { dialog.resize(dialog.minimumWidth(), dialog.height()); }},
+            {"small cells", [&] { overview.SetDisplayCode(1); }},
+            {"large cells", [&] { overview.SetDisplayCode(3); }},
+        };
+        for (const auto& c : changes) {
+            const int top = TGridView::TopLeftCard(grid);
+            const int columns = TGridView::RowLength(grid);
+            ASSERT_GT(top, 0) << c.Name;
+            c.Change();
+            TGridView::Settle();
+            ASSERT_NE(TGridView::RowLength(grid), columns) << c.Name;
+            EXPECT_TRUE(TGridView::InView(grid, overview.Grid().Get(top)))
+                << c.Name << ": card " << top << " at " << overview.Grid().Get(top)->y()
+                << ", view from " << grid.verticalScrollBar()->value();
+        }
+        dialog.reject();
+    }});
+    overview.Execute(Album());
 }
 
 } // namespace
