@@ -296,32 +296,10 @@ TEST_F(ExploreLargeFolder, ShowsTheCardsNearTheViewAndKeepsLayoutAndSelectionFor
     TFExplore explore(FFolder.Path());
     TModalHandler modal({[&](QDialog& dialog) {
         ASSERT_TRUE(WaitLoaded(explore));
-        TCardGrid& grid = explore.CardGrid();
         TImageCardList& list = explore.Grid();
         ASSERT_EQ(list.Count(), 153);
-        const TCardGridLayout& layout = TExploreRules::GridLayout;
-        const int columns = layout.Columns(grid.viewport()->width());
-        // Every card has its place, shown or not.
-        QStringList inGridOrder;
-        for (int i = 0; i < list.Count(); ++i) {
-            EXPECT_EQ(list.Get(i)->geometry(),
-                      QRect(layout.CardPosition(i, columns), QSize(100, 100)))
-                << i;
-            inGridOrder << QStringLiteral("\"%1\"").arg(list.Get(i)->Filename());
-        }
-        TClientImageCard* first = list.Get(0);
-        TClientImageCard* last = list.Get(list.Count() - 1);
-        EXPECT_TRUE(first->isVisible());
-        EXPECT_TRUE(TGridView::PictureBack(first));
-        EXPECT_FALSE(last->isVisible());
-        EXPECT_TRUE(last->PictureReleased());
-
-        // Scrolled to the end: the last card comes with its picture, the first one goes.
-        grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
-        EXPECT_TRUE(last->isVisible());
-        EXPECT_TRUE(TGridView::PictureBack(last));
-        EXPECT_FALSE(first->isVisible());
-        EXPECT_TRUE(first->PictureReleased());
+        const QStringList inGridOrder =
+            TGridView::ExpectShownNearTheViewOnly(explore.CardGrid(), TExploreRules::GridLayout);
 
         // Hidden cards are selected like the others, in grid order.
         QTest::keyClick(&dialog, Qt::Key_A, Qt::ControlModifier);

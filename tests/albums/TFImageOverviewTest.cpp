@@ -514,29 +514,9 @@ TEST_F(ImageOverview, ALargeAlbumShowsTheCardsNearTheViewAndKeepsLayoutAndSelect
         ASSERT_TRUE(WaitLoaded(overview));
         TImageCardList& grid = overview.Grid();
         ASSERT_EQ(grid.Count(), 63);
-        auto* scroll = overview.findChild<QScrollArea*>("sbGrid");
-        const TCardGridLayout layout = TOverviewRules::GridLayout(170);
-        const int columns = layout.Columns(scroll->viewport()->width());
-        // Every card has its place, shown or not.
-        for (int i = 0; i < grid.Count(); ++i) {
-            EXPECT_EQ(grid.Get(i)->geometry(),
-                      QRect(layout.CardPosition(i, columns), QSize(170, 170)))
-                << i;
-            inGridOrder << QStringLiteral("\"%1\"").arg(grid.Get(i)->Filename());
-        }
-        TClientImageCard* first = grid.Get(0);
+        inGridOrder = TGridView::ExpectShownNearTheViewOnly(overview.CardGrid(),
+                                                            TOverviewRules::GridLayout(170));
         TClientImageCard* last = grid.Get(grid.Count() - 1);
-        EXPECT_TRUE(first->isVisible());
-        EXPECT_TRUE(TGridView::PictureBack(first));
-        EXPECT_FALSE(last->isVisible());
-        EXPECT_TRUE(last->PictureReleased());
-
-        // Scrolled to the end: the last card comes with its picture, the first one goes.
-        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-        EXPECT_TRUE(last->isVisible());
-        EXPECT_TRUE(TGridView::PictureBack(last));
-        EXPECT_FALSE(first->isVisible());
-        EXPECT_TRUE(first->PictureReleased());
 
         // Hidden cards are selected like the others, in grid order.
         QTest::keyClick(&dialog, Qt::Key_A, Qt::ControlModifier);

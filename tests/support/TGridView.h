@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QRect>
 #include <QScrollBar>
+#include <QStringList>
+#include <gtest/gtest.h>
 
 // What a user sees of a thumbnail grid, found from the cards' own places, for the tests of
 // the windows that show one.
@@ -52,6 +54,35 @@ inline bool PictureBack(TClientImageCard* card) {
     while (card->Refilling() && waited.elapsed() < 20000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return !card->PictureReleased() && !card->DisplayedPicture().isNull();
+}
+
+// Checks a grid far larger than its view, shown at its top: every card has its place in
+// `layout`, the first card is shown with its picture and the last waits hidden without one;
+// scrolled to the end, the other way round. Gives the cards as photo list entries in grid
+// order.
+inline QStringList ExpectShownNearTheViewOnly(TCardGrid& grid, const TCardGridLayout& layout) {
+    const TImageCardList& list = grid.List();
+    const int columns = layout.Columns(grid.viewport()->width());
+    QStringList inGridOrder;
+    for (int i = 0; i < list.Count(); ++i) {
+        EXPECT_EQ(list.Get(i)->geometry(),
+                  QRect(layout.CardPosition(i, columns), QSize(layout.Cell, layout.Cell)))
+            << i;
+        inGridOrder << QStringLiteral("\"%1\"").arg(list.Get(i)->Filename());
+    }
+    TClientImageCard* first = list.Get(0);
+    TClientImageCard* last = list.Get(list.Count() - 1);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(PictureBack(first));
+    EXPECT_FALSE(last->isVisible());
+    EXPECT_TRUE(last->PictureReleased());
+
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    EXPECT_TRUE(last->isVisible());
+    EXPECT_TRUE(PictureBack(last));
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_TRUE(first->PictureReleased());
+    return inGridOrder;
 }
 
 } // namespace TGridView
