@@ -71,10 +71,6 @@ TCardGrid::TAnchor TCardGrid::CurrentAnchor() const {
     return anchor;
 }
 
-int TCardGrid::FirstVisibleCard() const {
-    return CurrentAnchor().Card;
-}
-
 void TCardGrid::LayoutCards() {
     Relayout(CurrentAnchor());
 }
@@ -88,7 +84,8 @@ void TCardGrid::Relayout(const TAnchor& anchor) {
     }
     FLayingOut = true;
     const QSize cell(FLayout.Cell, FLayout.Cell);
-    do {
+    // Two passes settle it (with and without the scroll bar); the third is only a guard.
+    for (int pass = 0; pass < 3 && (pass == 0 || FLayoutAgain); ++pass) {
         FLayoutAgain = false;
         const int columns = Columns();
         for (int i = 0; i < FList->Count(); ++i)
@@ -99,7 +96,7 @@ void TCardGrid::Relayout(const TAnchor& anchor) {
         verticalScrollBar()->setSingleStep(FLayout.ScrollStep);
         // While loading, room for every file: the scroll bar takes its place once, not per row.
         ResizePanel(FLoader->Busy() ? qMax(FList->Count(), FFileCount) : FList->Count());
-    } while (FLayoutAgain);
+    }
     if (anchor.Card >= 0 && anchor.Card < FList->Count())
         verticalScrollBar()->setValue(FLayout.ScrollTopKeeping(
             anchor.Card, FPlacedColumns, anchor.Layout, anchor.ScrollTop, anchor.Columns));

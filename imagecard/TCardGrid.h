@@ -43,8 +43,6 @@ public:
     // A plain click adds to the selection (else it selects only the clicked card).
     void SetEveryClickToggles(bool toggles) { FEveryClickToggles = toggles; }
     void SetShowTitles(bool show);
-    // The card at the top-left of the view; -1 in an empty grid.
-    int FirstVisibleCard() const;
 
 signals:
     void CardSelected(TClientImageCard* card);
