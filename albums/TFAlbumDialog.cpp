@@ -1,8 +1,9 @@
 #include "TFAlbumDialog.h"
 
+#include "common/CommonForms.h"
+
 #include <QAction>
 #include <QApplication>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QStyle>
 #include <QToolButton>
@@ -31,6 +32,7 @@ TFAlbumDialog::TFAlbumDialog(const std::function<QAction*(const QString&)>& acti
         {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
         {"actAlbumImport", "Import...", "Import photos into selected album", QStyle::SP_ArrowDown},
     };
+    QList<QAbstractButton*> buttons;
     for (const TEntry& entry : entries) {
         if (!entry.Action) {
             auto* line = new QFrame(this);
@@ -52,19 +54,18 @@ TFAlbumDialog::TFAlbumDialog(const std::function<QAction*(const QString&)>& acti
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setFixedSize(ButtonSize, ButtonSize);
         button->setAutoRaise(true);
-        // The caption must fit the button: a long one gets a smaller font.
         QFont small = button->font();
         small.setPointSizeF(small.pointSizeF() * 0.8);
-        while (QFontMetrics(small).horizontalAdvance(button->text()) > ButtonSize - 4 &&
-               small.pointSizeF() > 5)
-            small.setPointSizeF(small.pointSizeF() - 0.5);
         button->setFont(small);
+        buttons << button;
         button->setEnabled(action->isEnabled());
         // A plain button: an action-bound one would take the action's caption and hint.
         connect(button, &QToolButton::clicked, action, &QAction::trigger);
         connect(action, &QAction::enabledChanged, button, &QToolButton::setEnabled);
         column->addWidget(button, 0, Qt::AlignHCenter);
     }
+    // Every caption must fit its button: a long one makes all of them a little smaller.
+    FitCaptions(buttons, ButtonSize - 4, 5);
     column->addStretch();
 }
 

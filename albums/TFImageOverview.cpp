@@ -6,6 +6,7 @@
 #include "TFMapOverview.h"
 #include "TOverviewRules.h"
 #include "TPhotoRewrite.h"
+#include "common/CommonForms.h"
 
 #include "codecs/EImageError.h"
 #include "common/ModalRunner.h"
@@ -26,7 +27,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,19 +42,10 @@ constexpr QSize ButtonSize(113, 25);
 constexpr int StripAreaHeight = 135;
 constexpr int StripBoxHeight = 81;
 
-// The panel's buttons are narrow: a caption that would be cut gets a smaller font.
-void FitCaption(QPushButton* button) {
-    QFont font = button->parentWidget() ? button->parentWidget()->font() : button->font();
-    while (QFontMetrics(font).horizontalAdvance(button->text()) > ButtonSize.width() - 12 &&
-           font.pointSizeF() > 6)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    button->setFont(font);
-}
-
 QPushButton* PanelButton(const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setFixedSize(ButtonSize);
-    FitCaption(button);
+    FitCaptions({button}, ButtonSize.width() - 12);
     return button;
 }
 
@@ -235,8 +226,8 @@ void TFImageOverview::ApplySwitches() {
     btnOK->setText(FSwitches.OkText.isEmpty() ? QStringLiteral("OK") : FSwitches.OkText);
     btnCancel->setText(FSwitches.CancelText.isEmpty() ? QStringLiteral("Cancel")
                                                       : FSwitches.CancelText);
-    FitCaption(btnOK);
-    FitCaption(btnCancel);
+    FitCaptions({btnOK}, ButtonSize.width() - 12);
+    FitCaptions({btnCancel}, ButtonSize.width() - 12);
     btnHelp->setVisible(!FSwitches.HelpTopic.isEmpty());
     btnDelete->setVisible(FSwitches.EditSwitch);
     btnPhotoSize->setVisible(FSwitches.EditSwitch);

@@ -8,6 +8,7 @@
 #include "TDialogAlbumPrompts.h"
 #include "TFImageOverview.h"
 #include "TOverviewCaller.h"
+#include "common/CommonForms.h"
 #include "common/ModalRunner.h"
 #include "common/PathRoutines.h"
 
@@ -64,6 +65,7 @@ void TFMapOverview::BuildForm() {
     buttons->addStretch(1);
     btnOpen = add(QStringLiteral("Open"));
     btnCancel = add(QStringLiteral("Cancel"));
+    FitCaptions({btnHelp, btnImport, btnNew, btnRename, btnDelete, btnOpen, btnCancel}, 100 - 12);
     layout->addWidget(FButtonPanel);
 
     connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelp(QStringLiteral("08")); });

@@ -6,6 +6,7 @@
 // Photos are kept in TOLVAR_OVERVIEW_CACHE or the build folder's bench-cache; the thumbnail
 // cache is a fresh temporary folder per run.
 #include "BenchPhotoCache.h"
+#include "StallMeter.h"
 #include "albums/TFImageOverview.h"
 #include "common/ModalRunner.h"
 #include "imagecard/TCardFolderLoader.h"
@@ -18,16 +19,20 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QMetaEnum>
 #include <QProcess>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <string>
 #include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -43,13 +48,40 @@ struct TOpen {
     QStringList FirstFiles;
 };
 
-// CPU time of the calling thread: tells our own work apart from time the scheduler gave to
-// other processes on a busy machine.
-double ThreadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
+// Times every event the event loop hands out, so the GUI thread's longest stretch of own work
+// can be named: its event type and receiver.
+class TTimedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (!Measuring || FDepth > 0)
+            return QApplication::notify(receiver, event);
+        ++FDepth;
+        const double cpu = ThreadCpuMs();
+        const int type = event->type();
+        const QString name = QString::fromLatin1(receiver->metaObject()->className()) +
+                             QLatin1Char(' ') + receiver->objectName();
+        const bool result = QApplication::notify(receiver, event);
+        --FDepth;
+        const double spent = ThreadCpuMs() - cpu;
+        if (spent > LongestMs) {
+            LongestMs = spent;
+            const char* key = QMetaEnum::fromType<QEvent::Type>().valueToKey(type);
+            Longest = QStringLiteral("%1 to %2")
+                          .arg(key ? QString::fromLatin1(key) : QString::number(type), name);
+        }
+
+        return result;
+    }
+
+    bool Measuring = false;
+    double LongestMs = 0;
+    QString Longest;
+
+private:
+    int FDepth = 0;
+};
 
 // Runs the overview on the folder until every card is loaded.
 TOpen OpenAlbum(const QString& programFolder, const QString& folder) {
@@ -86,19 +118,14 @@ TOpen OpenAlbum(const QString& programFolder, const QString& folder) {
         dialog.show();
         QCoreApplication::processEvents();
         figures.ShownMs = clock.nsecsElapsed() / 1e6;
-        qint64 lastBeat = clock.nsecsElapsed();
-        double lastCpu = ThreadCpuMs();
+        TStallMeter stalls;
+        stalls.Start();
         QTimer heartbeat;
         heartbeat.setInterval(1);
-        QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            const double cpu = ThreadCpuMs();
-            figures.MaxStallMs = std::max(figures.MaxStallMs, (now - lastBeat) / 1e6);
-            figures.MaxBusyCpuMs = std::max(figures.MaxBusyCpuMs, cpu - lastCpu);
-            lastBeat = now;
-            lastCpu = cpu;
-        });
+        QObject::connect(&heartbeat, &QTimer::timeout, [&] { stalls.Beat(); });
         heartbeat.start();
+        auto* timed = static_cast<TTimedApplication*>(QCoreApplication::instance());
+        timed->Measuring = true;
         QEventLoop loop;
         QObject::connect(&overview.Loader(), &TCardFolderLoader::Finished, &loop,
                          &QEventLoop::quit);
@@ -107,6 +134,9 @@ TOpen OpenAlbum(const QString& programFolder, const QString& folder) {
         if (!firstDone)
             firstScreen();
         figures.AllMs = clock.nsecsElapsed() / 1e6;
+        figures.MaxStallMs = stalls.MaxGapMs();
+        figures.MaxBusyCpuMs = stalls.MaxCpuMs();
+        timed->Measuring = false;
         dialog.done(0);
     });
     clock.start();
@@ -129,6 +159,43 @@ double RunDjpeg(const QStringList& files) {
     xargs.closeWriteChannel();
     xargs.waitForFinished(-1);
     return clock.nsecsElapsed() / 1e6;
+}
+
+// The same heartbeat on a thread that does nothing of ours, beside one busy thread per core at
+// the decoding workers' niceness: the stalls the machine itself gives a thread under that
+// load, the floor under the GUI thread's figures. On a virtual machine whose host throttles
+// its processors, this floor can exceed 100 ms without any work of ours.
+struct TStallFloor {
+    double MaxGapMs = 0;
+    double MaxCpuMs = 0;
+};
+
+TStallFloor MachineStallFloor(int busyThreads, int milliseconds) {
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> busy;
+    for (int i = 0; i < busyThreads; ++i)
+        busy.emplace_back([&stop] {
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), TThumbnailQueue::WorkerNiceness);
+            volatile unsigned spin = 0;
+            while (!stop.load(std::memory_order_relaxed))
+                spin = spin + 1;
+        });
+    TStallMeter stalls;
+    QElapsedTimer clock;
+    clock.start();
+    stalls.Start();
+    while (clock.elapsed() < milliseconds) {
+        // Half a millisecond of work and half of rest, like a GUI thread during a load.
+        const qint64 work = clock.nsecsElapsed();
+        while (clock.nsecsElapsed() - work < 500000) {
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+        stalls.Beat();
+    }
+    stop = true;
+    for (std::thread& thread : busy)
+        thread.join();
+    return {stalls.MaxGapMs(), stalls.MaxCpuMs()};
 }
 
 double Median(QList<double> values) {
@@ -155,7 +222,7 @@ double PeakMb() {
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    TTimedApplication app(argc, argv);
     const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200;
     QSize size(4000, 3000);
     if (argc > 2) {
@@ -175,6 +242,12 @@ int main(int argc, char** argv) {
     std::printf("machine: %u cores, load average %s\n", std::thread::hardware_concurrency(),
                 LoadAverage().c_str());
     std::printf("album: %d photos of %d x %d\n", count, size.width(), size.height());
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const TStallFloor floor = MachineStallFloor(cores, 3000);
+    std::printf(
+        "machine floor: a 1 ms heartbeat, half of it busy, beside %d busy threads at nice +%d: "
+        "longest gap %.1f ms, most CPU time charged between two heartbeats %.1f ms\n",
+        cores, TThumbnailQueue::WorkerNiceness, floor.MaxGapMs, floor.MaxCpuMs);
     constexpr int Runs = 3;
     QList<double> cold, warm, djpeg, coldAll, warmAll;
     double stall = 0;
@@ -214,6 +287,8 @@ int main(int argc, char** argv) {
     std::printf("GUI thread: longest gap between 1 ms heartbeats %.1f ms (target < 100), most "
                 "own CPU time between two heartbeats %.1f ms\n",
                 stall, busy);
+    std::printf("GUI thread: longest own work in one event %.1f ms (%s)\n", app.LongestMs,
+                qPrintable(app.Longest));
     std::printf("peak memory (max RSS): %.0f MB (target < 300)\n", PeakMb());
     std::printf("load average at the end: %s\n", LoadAverage().c_str());
     return 0;

@@ -5,6 +5,7 @@
 // The photos are 4000 x 3000 (12 MP, what phones take) at quality 90, kept in
 // TOLVAR_THUMBNAIL_CACHE or the build folder's bench-cache.
 #include "BenchPhotoCache.h"
+#include "StallMeter.h"
 #include "imagecard/TCardFolderLoader.h"
 #include "imagecard/TImageCard.h"
 #include "imagecard/TImageCardList.h"
@@ -24,7 +25,6 @@
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -62,14 +62,6 @@ struct TLoadFigures {
     double GuiCpuMs = 0;     // all GUI-thread CPU time of the load
 };
 
-// CPU time of the calling thread: tells our own work apart from time the scheduler gave to
-// other processes on a busy machine.
-double ThreadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 // One folder load as a grid does it: cards made, filled and shown in file order, then the
 // grid painted. The GUI thread's longest busy stretch is measured by a 1 ms heartbeat.
 TLoadFigures LoadCards(const QStringList& files, int workers) {
@@ -95,16 +87,8 @@ TLoadFigures LoadCards(const QStringList& files, int workers) {
     QEventLoop loop;
     QTimer heartbeat;
     heartbeat.setInterval(1);
-    qint64 lastBeat = 0;
-    double lastCpu = 0;
-    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        const double cpu = ThreadCpuMs();
-        figures.MaxStallMs = std::max(figures.MaxStallMs, (now - lastBeat) / 1e6);
-        figures.MaxBusyCpuMs = std::max(figures.MaxBusyCpuMs, cpu - lastCpu);
-        lastCpu = cpu;
-        lastBeat = now;
-    });
+    TStallMeter stalls;
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] { stalls.Beat(); });
     QObject::connect(&loader, &TCardFolderLoader::CardReady, [&](TClientImageCard* card) {
         card->show();
         if (++shown == FirstCards) {
@@ -118,12 +102,14 @@ TLoadFigures LoadCards(const QStringList& files, int workers) {
     QCoreApplication::processEvents();
     grid.repaint();
     clock.start();
-    lastCpu = ThreadCpuMs();
-    const double startCpu = lastCpu;
+    stalls.Start();
+    const double startCpu = ThreadCpuMs();
     heartbeat.start();
     loader.Load(files);
     loop.exec();
     heartbeat.stop();
+    figures.MaxStallMs = stalls.MaxGapMs();
+    figures.MaxBusyCpuMs = stalls.MaxCpuMs();
     grid.repaint();
     figures.AllMs = clock.nsecsElapsed() / 1e6;
     figures.GuiCpuMs = ThreadCpuMs() - startCpu;

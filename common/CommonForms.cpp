@@ -9,6 +9,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -131,4 +132,21 @@ QHBoxLayout* OkCancelRow(QWidget* dialog, QPushButton*& ok, QPushButton*& cancel
     row->addWidget(ok);
     row->addWidget(cancel);
     return row;
+}
+
+void FitCaptions(const QList<QAbstractButton*>& buttons, int room, qreal smallestPoints) {
+    if (buttons.isEmpty())
+        return;
+    QFont font = buttons.front()->font();
+    const auto fits = [&](const QFont& candidate) {
+        const QFontMetrics metrics(candidate);
+        for (const QAbstractButton* button : buttons)
+            if (metrics.horizontalAdvance(button->text()) > room)
+                return false;
+        return true;
+    };
+    while (!fits(font) && font.pointSizeF() - 0.5 >= smallestPoints)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    for (QAbstractButton* button : buttons)
+        button->setFont(font);
 }

@@ -5,6 +5,7 @@
 #include "platform/TShell.h"
 #include "platform/TSystemPaths.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -133,7 +134,8 @@ QString FirstImageInFolder(const QString& folder) {
 }
 
 QString MyPicturesFolder() {
-    return TSystemPaths::PicturesFolder();
+    const QString pictures = TSystemPaths::PicturesFolder();
+    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
 void ShellOpen(const QString& target) {

@@ -29,7 +29,8 @@ bool IsImageFileName(const QString& name);
 // folder (with trailing "/") + the first entry, in directory order, whose name is an image
 // file name; empty when none.
 QString FirstImageInFolder(const QString& folder);
-// The user's pictures folder.
+// The user's pictures folder, where browsing for photos starts; the home folder while that
+// does not exist (a new account has none until the desktop makes it).
 QString MyPicturesFolder();
 // Opens a file, folder or web address with its associated program.
 void ShellOpen(const QString& target);

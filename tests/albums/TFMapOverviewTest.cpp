@@ -10,6 +10,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -136,6 +138,20 @@ TEST_F(MapOverview, ChooserWithoutManagementButtonsStillMakesAlbumsAndReturnsThe
     ASSERT_TRUE(TAlbumStore(FFolder.Path()).FindAlbum(QStringLiteral("Birthday"), record));
     EXPECT_EQ(overview.SelectedAlbumFolderPath(),
               TAlbumStore(FFolder.Path()).AlbumFolder(record.Folder));
+}
+
+TEST_F(MapOverview, EveryButtonShowsItsWholeCaption) {
+    TFMapOverview overview(FFolder.Path());
+    overview.show();
+    for (const QPushButton* button : overview.findChildren<QPushButton*>()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), room.width())
+            << button->text().toStdString();
+    }
 }
 
 // A 40 x 30 bitmap: a book of one colour on the magenta background the card leaves out.

@@ -1,4 +1,5 @@
 #include "common/PathRoutines.h"
+#include "../platform/TScopedEnvironment.h"
 #include "common/ProgramValues.h"
 #include "support/TTempFolder.h"
 
@@ -241,6 +242,18 @@ TEST(PathRoutines, ShowHelpGoesToTheInstalledViewer) {
     EXPECT_EQ(LastHelpTopic, QString());
     EXPECT_EQ(HelpCalls, 2);
     SetHelpViewer(nullptr);
+}
+
+TEST_F(FileRoutines, PicturesFolderIsTheHomeFolderUntilItExists) {
+    TScopedEnvironment environment;
+    environment.Set("HOME", QFile::encodeName(FTemp.Path()));
+    environment.Unset("XDG_CONFIG_HOME");
+    EXPECT_EQ(MyPicturesFolder(), FTemp.Path());
+    ASSERT_TRUE(QDir(FTemp.Path()).mkdir(QStringLiteral("Pictures")));
+    EXPECT_EQ(MyPicturesFolder(), FTemp.Path() + "/Pictures");
+    // A folder the user's folder list names but that is gone.
+    FTemp.Write(QStringLiteral(".config/user-dirs.dirs"), "XDG_PICTURES_DIR=\"$HOME/Foto\"\n");
+    EXPECT_EQ(MyPicturesFolder(), FTemp.Path());
 }
 
 TEST_F(FileRoutines, HelpFileUrlNamesTheProgramFoldersHelpPage) {

@@ -1,5 +1,6 @@
 #include "common/TSettings.h"
 #include "common/IniRoutines.h"
+#include "common/PathRoutines.h"
 #include "platform/EIniFileException.h"
 #include "platform/TIniFile.h"
 #include "platform/TSystemPaths.h"
@@ -30,7 +31,7 @@ protected:
 };
 
 TEST_F(Settings, EmptyFolderGivesEveryDefaultAndWritesNothing) {
-    const QString pictures = TSystemPaths::PicturesFolder();
+    const QString pictures = MyPicturesFolder();
     EXPECT_EQ(FSettings.FileName(), Path("/Joliq.ini"));
     EXPECT_EQ(FSettings.Album(), QString());
     EXPECT_EQ(FSettings.ExploreDirectory(), pictures);
@@ -106,7 +107,7 @@ TEST_F(Settings, ExploreDirectoryRoundTrip) {
     FSettings.SetExploreDirectory(QStringLiteral("/media/card/DCIM"));
     EXPECT_EQ(FSettings.ExploreDirectory(), QStringLiteral("/media/card/DCIM"));
     FSettings.SetExploreDirectory(QString());
-    EXPECT_EQ(FSettings.ExploreDirectory(), TSystemPaths::PicturesFolder());
+    EXPECT_EQ(FSettings.ExploreDirectory(), MyPicturesFolder());
 }
 
 TEST_F(Settings, FavoritesKeepTheFirstTwentyOne) {
@@ -121,7 +122,7 @@ TEST_F(Settings, FavoritesKeepTheFirstTwentyOne) {
 
     FSettings.SetExplorerFavorites({});
     EXPECT_EQ(Raw("Explorer", "Favorites"), QString());
-    EXPECT_EQ(FSettings.ExplorerFavorites(), QStringList{TSystemPaths::PicturesFolder()});
+    EXPECT_EQ(FSettings.ExplorerFavorites(), QStringList{MyPicturesFolder()});
 }
 
 TEST_F(Settings, ReportOptionsAreOnOnlyForOne) {
