@@ -1,7 +1,6 @@
 #include "TExploreRules.h"
 
 #include <QDir>
-#include <QtGlobal>
 
 QString TExploreRules::PathNotAvailableText(const QString& folder) {
     return QStringLiteral("Could not open path ") + folder +
@@ -22,15 +21,6 @@ QString TExploreRules::WithSeparator(const QString& folder) {
 
 QString TExploreRules::WithoutSeparator(const QString& folder) {
     return folder.isEmpty() ? folder : QDir::cleanPath(folder);
-}
-
-int TExploreRules::Columns(int gridWidth) {
-    return qMax(1, gridWidth / Pitch);
-}
-
-QPoint TExploreRules::CardPosition(int index, int columns) {
-    columns = qMax(1, columns);
-    return {GridMargin + Pitch * (index % columns), GridMargin + Pitch * (index / columns)};
 }
 
 bool TExploreRules::ImportEnabled(bool clickedLoaded, int selectedCount) {

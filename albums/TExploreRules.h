@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPoint>
+#include "imagecard/TCardGridLayout.h"
+
 #include <QString>
 #include <functional>
 
@@ -13,6 +14,7 @@ public:
     static constexpr int Pitch = 105;
     static constexpr int GridMargin = 10;
     static constexpr int ScrollStep = 100;
+    static constexpr TCardGridLayout GridLayout{CellSize, Pitch, GridMargin, ScrollStep};
     // Where an abandoned folder or drive leads: the root, which always exists.
     static constexpr const char* Root = "/";
 
@@ -33,9 +35,6 @@ public:
     // The folder without a trailing "/" (the root stays "/"): the form of the folder tree,
     // the location history and the settings.
     static QString WithoutSeparator(const QString& folder);
-
-    static int Columns(int gridWidth);
-    static QPoint CardPosition(int index, int columns);
 
     // After a selection change: the clicked card's picture loaded and something is selected.
     static bool ImportEnabled(bool clickedLoaded, int selectedCount);

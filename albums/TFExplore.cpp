@@ -10,7 +10,8 @@
 #include "common/TMessageDialog.h"
 #include "common/TSettings.h"
 #include "imagecard/TCardFolderLoader.h"
-#include "imagecard/TImageCard.h"
+#include "imagecard/TCardGrid.h"
+#include "imagecard/TClientImageCard.h"
 #include "imagecard/TImageCardList.h"
 
 #include <QComboBox>
@@ -24,8 +25,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSplitter>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -42,17 +41,23 @@ bool FolderExists(const QString& folder) {
 
 TFExplore::TFExplore(QString programFolder, QWidget* parent)
     : QDialog(parent)
-    , FProgramFolder(std::move(programFolder))
-    , FGrid(std::make_unique<TImageCardList>()) {
+    , FProgramFolder(std::move(programFolder)) {
     setObjectName(QStringLiteral("FExplore"));
-    FLoader = new TCardFolderLoader(*FGrid, TClientImageCard::SharedThumbnailQueue(), this);
     BuildForm();
     Configure(TExploreSwitches{});
 }
 
 TFExplore::~TFExplore() {
-    FLoader->Cancel();
-    FGrid->FreeAll();
+    // The cards go before the button their selection reaches.
+    FGrid->Clear();
+}
+
+TImageCardList& TFExplore::Grid() const {
+    return FGrid->List();
+}
+
+TCardFolderLoader& TFExplore::Loader() const {
+    return FGrid->Loader();
 }
 
 void TFExplore::BuildForm() {
@@ -93,18 +98,9 @@ void TFExplore::BuildForm() {
         tvFolders->hideColumn(column);
     tvFolders->header()->hide();
     tvFolders->setRootIndex(FFolderModel->index(QStringLiteral("/")).parent());
-    FScroll = new QScrollArea(split);
-    FScroll->setObjectName(QStringLiteral("sbGrid"));
-    FScroll->setWidgetResizable(false);
-    FScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    FScroll->verticalScrollBar()->setSingleStep(TExploreRules::ScrollStep);
-    FGridPanel = new QWidget;
-    // Cards inherit their background role: it must be the one their selection colour sets.
-    FGridPanel->setBackgroundRole(QPalette::Window);
-    FScroll->setWidget(FGridPanel);
-    FScroll->viewport()->installEventFilter(this);
+    FGrid = new TCardGrid(TExploreRules::GridLayout, split);
     split->addWidget(tvFolders);
-    split->addWidget(FScroll);
+    split->addWidget(FGrid);
     split->setStretchFactor(1, 1);
     split->setSizes({TreeWidth, width() - TreeWidth});
     outer->addWidget(split, 1);
@@ -147,14 +143,11 @@ void TFExplore::BuildForm() {
     connect(tvFolders->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { TreeChanged(current); });
 
-    FGrid->SetOnSelectCard([this](TClientImageCard* card) { CardSelected(card); });
-    FGrid->SetOnCardDblClick([this](TClientImageCard*) {
+    connect(FGrid, &TCardGrid::CardSelected, this, &TFExplore::CardSelected);
+    connect(FGrid, &TCardGrid::CardDoubleClicked, this, [this] {
         if (FSwitches.DoubleClickImports && btnImport->isEnabled())
             ImportClick();
     });
-    FLoader->SetBox(TExploreRules::CellSize);
-    FLoader->SetCardFactory([this](const QString&) { return new TImageCard(FGridPanel); });
-    connect(FLoader, &TCardFolderLoader::CardReady, this, &TFExplore::CardReady);
 }
 
 void TFExplore::Configure(const TExploreSwitches& switches) {
@@ -269,11 +262,6 @@ void TFExplore::DriveChosen(int index) {
 }
 
 void TFExplore::LoadGrid() {
-    FLoader->Cancel();
-    FGridPanel->hide();
-    FGrid->FreeAll();
-    FCardCount = 0;
-    FScroll->verticalScrollBar()->setValue(0);
     btnImport->setEnabled(false);
     QStringList files;
     const QDir folder(FCurrentFolder);
@@ -281,50 +269,16 @@ void TFExplore::LoadGrid() {
          folder.entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase))
         if (IsImageFileName(name))
             files << folder.filePath(name);
-    const int columns = TExploreRules::Columns(FScroll->viewport()->width());
-    const int rows = FScroll->viewport()->height() / TExploreRules::ScrollStep + 1;
-    FLoader->Load(files, columns * rows);
-    LayoutGrid();
-    FGridPanel->show();
-}
-
-void TFExplore::CardReady(TClientImageCard* card) {
-    auto* imageCard = static_cast<TImageCard*>(card);
-    imageCard->SetTitle(QFileInfo(card->Filename()).fileName());
-    imageCard->SetShowHint(true);
-    card->SetThumbnailClient(FLoader->Client());
-    connect(card, &TClientImageCard::MouseDown, this,
-            [this](Qt::MouseButton, Qt::KeyboardModifiers modifiers, QPoint) {
-                FGrid->SetSelectMode(TCardSelection::ModeOfClick(modifiers));
-            });
-    const int columns = TExploreRules::Columns(FScroll->viewport()->width());
-    card->setGeometry(QRect(TExploreRules::CardPosition(FCardCount++, columns),
-                            QSize(TExploreRules::CellSize, TExploreRules::CellSize)));
-    const int rows = (FCardCount + columns - 1) / columns;
-    FGridPanel->resize(FScroll->viewport()->width(),
-                       TExploreRules::GridMargin + rows * TExploreRules::Pitch);
-    card->show();
+    FGrid->Load(files);
 }
 
 void TFExplore::LayoutGrid() {
-    const int columns = TExploreRules::Columns(FScroll->viewport()->width());
-    for (int i = 0; i < FGrid->Count(); ++i)
-        if (TClientImageCard* card = FGrid->Get(i))
-            card->setGeometry(QRect(TExploreRules::CardPosition(i, columns),
-                                    QSize(TExploreRules::CellSize, TExploreRules::CellSize)));
-    FCardCount = FGrid->Count();
-    const int rows = (FCardCount + columns - 1) / columns;
-    FGridPanel->resize(FScroll->viewport()->width(),
-                       TExploreRules::GridMargin + rows * TExploreRules::Pitch);
+    FGrid->LayoutCards();
 }
 
 void TFExplore::CardSelected(TClientImageCard* card) {
-    int selected = 0;
-    for (int i = 0; i < FGrid->Count(); ++i)
-        if (FGrid->Card(i)->Selected())
-            ++selected;
     const bool was = btnImport->isEnabled();
-    const bool enabled = TExploreRules::ImportEnabled(!card->ErrorState(), selected);
+    const bool enabled = TExploreRules::ImportEnabled(!card->ErrorState(), Grid().SelectedCount());
     btnImport->setEnabled(enabled);
     if (!was && enabled)
         btnImport->setFocus();
@@ -342,7 +296,7 @@ void TFExplore::ImportClick() {
     try {
         TSettings(FProgramFolder).SetExploreDirectory(folder);
         if (FOnImport)
-            agreed = FOnImport(FNameValue, FGrid->SelectedFileList());
+            agreed = FOnImport(FNameValue, Grid().SelectedFileList());
     } catch (const std::exception& error) {
         // A bitmap that cannot be read stops the import; what came before stays imported.
         agreed = false;
@@ -351,13 +305,13 @@ void TFExplore::ImportClick() {
     FImporting = false;
     FNameValue = QFileInfo(FNameValue).completeBaseName();
     switch (TExploreRules::AfterImport(FSwitches.CloseAfterImport, agreed,
-                                       FGrid->FirstSelected() != nullptr)) {
+                                       Grid().FirstSelected() != nullptr)) {
     case TExploreRules::TAfterImport::ClearSelection:
-        FGrid->DeselectAllNotify();
+        Grid().DeselectAllNotify();
         btnImport->setEnabled(false);
         break;
     case TExploreRules::TAfterImport::Close:
-        FResultList = FGrid->SelectedFileList();
+        FResultList = Grid().SelectedFileList();
         FChosen = true;
         accept();
         break;
@@ -368,7 +322,7 @@ void TFExplore::ImportClick() {
 
 void TFExplore::keyPressEvent(QKeyEvent* event) {
     if ((event->modifiers() & Qt::ControlModifier) && event->key() == Qt::Key_A) {
-        FGrid->SelectAll();
+        Grid().SelectAll();
         return;
     }
     if (event->key() == Qt::Key_F5) {
@@ -381,13 +335,11 @@ void TFExplore::keyPressEvent(QKeyEvent* event) {
 void TFExplore::reject() {
     if (FImporting)
         return;
-    FLoader->Cancel();
+    Loader().Cancel();
     QDialog::reject();
 }
 
 bool TFExplore::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == FScroll->viewport() && event->type() == QEvent::Resize)
-        LayoutGrid();
     if (watched == cbLocation->lineEdit() && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -6,16 +6,15 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
-#include <memory>
 
 class QComboBox;
 class QFileSystemModel;
 class QLabel;
 class QModelIndex;
 class QPushButton;
-class QScrollArea;
 class QTreeView;
 class TCardFolderLoader;
+class TCardGrid;
 class TClientImageCard;
 class TImageCardList;
 
@@ -62,8 +61,9 @@ public:
     const TLocationHistory& History() const { return FHistory; }
     // The folder the tree shows (without a trailing "/").
     QString TreeFolder() const;
-    TImageCardList& Grid() const { return *FGrid; }
-    TCardFolderLoader& Loader() const { return *FLoader; }
+    TImageCardList& Grid() const;
+    TCardFolderLoader& Loader() const;
+    TCardGrid& CardGrid() const { return *FGrid; }
 
     QComboBox* cbDrive = nullptr;
     QComboBox* cbLocation = nullptr;
@@ -85,7 +85,6 @@ private:
     void FillLocationBox();
     void ShowInTree(const QString& folder);
     void TreeChanged(const QModelIndex& current);
-    void CardReady(TClientImageCard* card);
     void CardSelected(TClientImageCard* card);
     // Abort/Retry while text's folder or drive is missing; true for Retry.
     bool AskRetry(const QString& text);
@@ -103,11 +102,7 @@ private:
     bool FChosen = false;
     bool FNavigating = false;
     bool FImporting = false;
-    int FCardCount = 0;
 
     QFileSystemModel* FFolderModel = nullptr;
-    QScrollArea* FScroll = nullptr;
-    QWidget* FGridPanel = nullptr;
-    std::unique_ptr<TImageCardList> FGrid;
-    TCardFolderLoader* FLoader = nullptr;
+    TCardGrid* FGrid = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "composer/TFScaleImage.h"
 #include "composer/TRotateDialog.h"
 #include "imagecard/TCardFolderLoader.h"
+#include "imagecard/TCardGrid.h"
 #include "imagecard/TImageCard.h"
 #include "imagecard/TImageCardList.h"
 #include "imagecard/TThumbnailCache.h"
@@ -31,8 +32,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -58,14 +57,13 @@ QString WithSeparator(const QString& folder) {
 
 TFImageOverview::TFImageOverview(QString programFolder, QWidget* parent)
     : QDialog(parent)
-    , FProgramFolder(std::move(programFolder))
-    , FGrid(std::make_unique<TImageCardList>()) {
+    , FProgramFolder(std::move(programFolder)) {
     setObjectName(QStringLiteral("FImageOverview"));
-    FLoader = new TCardFolderLoader(*FGrid, TClientImageCard::SharedThumbnailQueue(), this);
-    BuildForm();
     const TSettings settings(FProgramFolder);
     FCellSize = TSettings::ThumbnailSizeOfCode(settings.ExploreDisplay());
     FShowFileNames = settings.ExploreDisplayName();
+    BuildForm();
+    FGrid->SetShowTitles(FShowFileNames);
     for (int code = 1; code <= 3; ++code)
         FSizeActions[code - 1]->setChecked(TSettings::ThumbnailSizeOfCode(code) == FCellSize);
     FShowNameAction->setChecked(FShowFileNames);
@@ -73,8 +71,16 @@ TFImageOverview::TFImageOverview(QString programFolder, QWidget* parent)
 }
 
 TFImageOverview::~TFImageOverview() {
-    FLoader->Cancel();
-    FGrid->FreeAll();
+    // The cards go before the buttons their selection reaches.
+    FGrid->Clear();
+}
+
+TImageCardList& TFImageOverview::Grid() const {
+    return FGrid->List();
+}
+
+TCardFolderLoader& TFImageOverview::Loader() const {
+    return FGrid->Loader();
 }
 
 void TFImageOverview::BuildForm() {
@@ -82,17 +88,8 @@ void TFImageOverview::BuildForm() {
     resize(790, 560);
     auto* top = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    FScroll = new QScrollArea(this);
-    FScroll->setObjectName(QStringLiteral("sbGrid"));
-    FScroll->setWidgetResizable(false);
-    FGridPanel = new QWidget;
-    // Cards inherit their background role: it must be the one their selection colour sets.
-    FGridPanel->setBackgroundRole(QPalette::Window);
-    FScroll->setWidget(FGridPanel);
-    FScroll->viewport()->installEventFilter(this);
-    connect(FScroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &TFImageOverview::ShowCardsNearView);
-    left->addWidget(FScroll, 1);
+    FGrid = new TCardGrid(TOverviewRules::GridLayout(FCellSize), this);
+    left->addWidget(FGrid, 1);
     lblAlbum = new QLabel(this);
     QFont comic(QStringLiteral("Comic Sans MS"));
     comic.setBold(true);
@@ -213,15 +210,11 @@ void TFImageOverview::BuildForm() {
         ReplaceStripCards();
     });
 
-    FGrid->SetOnSelectCard([this](TClientImageCard* card) { CardSelected(card); });
-    FGrid->SetOnCardDblClick([this](TClientImageCard*) {
+    connect(FGrid, &TCardGrid::CardSelected, this, &TFImageOverview::CardSelected);
+    connect(FGrid, &TCardGrid::CardDoubleClicked, this, [this] {
         if (!FSwitches.StripSwitch && btnOK->isVisible())
             OkClick();
     });
-    FLoader->SetCardFactory([this](const QString&) { return new TImageCard(FGridPanel); });
-    connect(FLoader, &TCardFolderLoader::CardReady, this, &TFImageOverview::CardReady);
-    // Files that could not be loaded leave no card: the panel shrinks to the cards made.
-    connect(FLoader, &TCardFolderLoader::Finished, this, [this] { ResizeGridPanel(FCardCount); });
 }
 
 void TFImageOverview::Configure(const TOverviewSwitches& switches) {
@@ -245,6 +238,7 @@ void TFImageOverview::ApplySwitches() {
     btnImport->setVisible(FSwitches.ImportButton);
     lblAlbum->setVisible(FSwitches.AlbumSwitch);
     pnlStrip->setVisible(FSwitches.StripSwitch);
+    FGrid->SetEveryClickToggles(!FSwitches.SingleSelection);
     SetEditButtons(false);
 }
 
@@ -274,107 +268,22 @@ void TFImageOverview::UpdateTexts() {
 }
 
 void TFImageOverview::LoadGrid() {
-    FLoader->Cancel();
-    FGridPanel->hide();
-    FGrid->FreeAll();
-    FCardCount = 0;
-    FShownFirst = FShownEnd = 0;
     QStringList files;
     QDir folder(FCurrentFolder);
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden, QDir::Unsorted))
         if (TOverviewRules::IsListedPicture(name))
             files << folder.filePath(name);
-    const int columns = TOverviewRules::Columns(FScroll->viewport()->width(), FCellSize);
-    const int rows = FScroll->viewport()->height() / TOverviewRules::ScrollStep(FCellSize) + 1;
-    FLoader->SetBox(FCellSize);
-    FFileCount = static_cast<int>(files.size());
-    FLoader->Load(files, columns * rows);
-    LayoutGrid();
-    FGridPanel->show();
-}
-
-void TFImageOverview::CardReady(TClientImageCard* card) {
-    auto* imageCard = static_cast<TImageCard*>(card);
-    const QString name = QFileInfo(card->Filename()).fileName();
-    imageCard->SetTitle(name);
-    imageCard->SetShowTitle(FShowFileNames);
-    imageCard->SetShowHint(true);
-    card->SetThumbnailClient(FLoader->Client());
-    connect(card, &TClientImageCard::MouseDown, this,
-            [this](Qt::MouseButton, Qt::KeyboardModifiers modifiers, QPoint) {
-                FGrid->SetSelectMode(
-                    TCardSelection::ModeOfClick(modifiers, !FSwitches.SingleSelection));
-            });
-    const int columns = TOverviewRules::Columns(FScroll->viewport()->width(), FCellSize);
-    const QPoint at = TOverviewRules::CardPosition(FCardCount++, columns, FCellSize, FCellSize);
-    card->setGeometry(QRect(at, QSize(FCellSize, FCellSize)));
-    // The panel was sized for the whole folder at the start; it grows only past that.
-    if (card->geometry().bottom() >= FGridPanel->height())
-        ResizeGridPanel(FCardCount);
-    ShowCardsNearView();
-    if (card->isHidden()) {
-        // Far below the view: it waits hidden, without pixels, until the user scrolls near.
-        card->hide();
-        card->ReleasePicture();
-    }
-}
-
-void TFImageOverview::ShowCardsNearView() {
-    const QWidget* view = FScroll->viewport();
-    const int count = FGrid->Count();
-    const TOverviewRules::TCardRange near = TOverviewRules::CardsNearView(
-        FScroll->verticalScrollBar()->value(), view->height(),
-        TOverviewRules::Columns(view->width(), FCellSize), FCellSize, count);
-    const QRect shown(QPoint(0, FScroll->verticalScrollBar()->value()), view->size());
-    // Only the cards entering or leaving the range change; those staying get back pixels a
-    // change of cell size took from them.
-    const int from = qMin(FShownFirst, near.First);
-    const int to = qMin(count, qMax(FShownEnd, near.End));
-    for (int i = from; i < to; ++i) {
-        TClientImageCard* card = FGrid->Get(i);
-        if (near.Contains(i)) {
-            card->RefillPicture(shown.intersects(card->geometry()));
-            if (card->isHidden())
-                card->show();
-        } else if (!card->isHidden()) {
-            card->hide();
-            card->ReleasePicture();
-        }
-    }
-    FShownFirst = near.First;
-    FShownEnd = near.End;
+    FGrid->Load(files);
 }
 
 void TFImageOverview::LayoutGrid() {
-    FScroll->horizontalScrollBar()->setValue(0);
-    FScroll->verticalScrollBar()->setValue(0);
-    FScroll->verticalScrollBar()->setSingleStep(TOverviewRules::ScrollStep(FCellSize));
-    const int columns = TOverviewRules::Columns(FScroll->viewport()->width(), FCellSize);
-    for (int i = 0; i < FGrid->Count(); ++i)
-        if (TClientImageCard* card = FGrid->Get(i))
-            card->setGeometry(QRect(TOverviewRules::CardPosition(i, columns, FCellSize, FCellSize),
-                                    QSize(FCellSize, FCellSize)));
-    FCardCount = FGrid->Count();
-    // While loading, room for every file: the scroll bar takes its place once, not per row.
-    ResizeGridPanel(FLoader->Busy() ? qMax(FCardCount, FFileCount) : FCardCount);
-    ShowCardsNearView();
-}
-
-void TFImageOverview::ResizeGridPanel(int cards) {
-    const int columns = TOverviewRules::Columns(FScroll->viewport()->width(), FCellSize);
-    const int rows = (cards + columns - 1) / columns;
-    FGridPanel->resize(FScroll->viewport()->width(),
-                       TOverviewRules::GridMargin + rows * TOverviewRules::ScrollStep(FCellSize));
+    FGrid->LayoutCards();
 }
 
 void TFImageOverview::CardSelected(TClientImageCard* card) {
-    int selected = 0;
-    for (int i = 0; i < FGrid->Count(); ++i)
-        if (FGrid->Card(i)->Selected())
-            ++selected;
     const bool okWas = btnOK->isEnabled();
     const TOverviewRules::TButtons b =
-        TOverviewRules::AfterSelection(!card->ErrorState(), selected);
+        TOverviewRules::AfterSelection(!card->ErrorState(), Grid().SelectedCount());
     btnDelete->setEnabled(b.Delete);
     btnOK->setEnabled(b.Ok);
     btnRotate->setEnabled(b.Rotate);
@@ -391,7 +300,7 @@ void TFImageOverview::AddToStrip(const QString& photo) {
     card->SetShowTitle(false);
     card->SetBorderSize(1);
     card->SetMouseOverColor(Qt::black);
-    card->SetThumbnailClient(FLoader->Client());
+    card->SetThumbnailClient(Loader().Client());
     card->SetThumbnailBox(StripBoxHeight - 10);
     card->resize(StripBoxHeight - 10, StripBoxHeight - 10);
     connect(card, &TClientImageCard::Clicked, this, [this, card] { StripCardClicked(card); });
@@ -449,8 +358,8 @@ void TFImageOverview::DeselectGridCards(const QStringList& photos) {
         }
     }
     FStripCards = kept;
-    for (int i = 0; i < FGrid->Count(); ++i) {
-        TSelectableCard* card = FGrid->Card(i);
+    for (int i = 0; i < Grid().Count(); ++i) {
+        TSelectableCard* card = Grid().Card(i);
         if (card->Selected() && photos.contains(card->Filename()))
             card->SetSelected(false);
     }
@@ -461,32 +370,32 @@ void TFImageOverview::OkClick() {
     bool agreed = true;
     if (FOnConfirm)
         agreed = FOnConfirm(FNameValue,
-                            FSwitches.StripSwitch ? FStrip.ListText() : FGrid->SelectedFileList());
+                            FSwitches.StripSwitch ? FStrip.ListText() : Grid().SelectedFileList());
     FNameValue = QFileInfo(FNameValue).completeBaseName();
     FStrip.ClearChanged();
-    if (FSwitches.CloseOnOk && agreed && FGrid->FirstSelected()) {
-        FResultList = FGrid->SelectedFileList();
+    if (FSwitches.CloseOnOk && agreed && Grid().FirstSelected()) {
+        FResultList = Grid().SelectedFileList();
         FChosen = true;
         accept();
     }
 }
 
 void TFImageOverview::DeleteSelected() {
-    if (!FGrid->FirstSelected())
+    if (!Grid().FirstSelected())
         return;
     if (!TMessageDialog::AskYesNo(
             QStringLiteral(" Would you like to delete the selected photo(s)?"),
             TMessageDialog::mkAttention))
         return;
-    for (int i = 0; i < FGrid->Count(); ++i)
-        if (FGrid->Card(i)->Selected())
-            QFile::remove(FGrid->Card(i)->Filename());
+    for (int i = 0; i < Grid().Count(); ++i)
+        if (Grid().Card(i)->Selected())
+            QFile::remove(Grid().Card(i)->Filename());
     LoadGrid();
     SetEditButtons(false);
 }
 
 QStringList TFImageOverview::SelectedFiles() const {
-    return SplitPhotoList(FGrid->SelectedFileList());
+    return SplitPhotoList(Grid().SelectedFileList());
 }
 
 void TFImageOverview::SelectAlbum() {
@@ -561,17 +470,17 @@ void TFImageOverview::ChangePhotoSize() {
     if (photos.isEmpty())
         return;
     TFScaleImage dialog(this);
-    if (!dialog.Execute(FGrid->SelectedFileList()))
+    if (!dialog.Execute(Grid().SelectedFileList()))
         return;
     ForgetThumbnails(photos);
     // One photo still under its name: only its card is drawn again, and like a reloaded
     // grid it is no longer selected.
     TClientImageCard* card = nullptr;
-    for (int i = 0; i < FGrid->Count() && photos.size() == 1; ++i)
-        if (FGrid->Card(i)->Selected())
-            card = FGrid->Get(i);
+    for (int i = 0; i < Grid().Count() && photos.size() == 1; ++i)
+        if (Grid().Card(i)->Selected())
+            card = Grid().Get(i);
     if (card && QFileInfo::exists(card->Filename())) {
-        FGrid->DeselectAll();
+        Grid().DeselectAll();
         card->ReleasePicture();
         card->RefillPicture(true);
     } else {
@@ -590,32 +499,20 @@ void TFImageOverview::SetDisplayCode(int code) {
     for (int c = 1; c <= 3; ++c)
         FSizeActions[c - 1]->setChecked(c == code);
     TSettings(FProgramFolder).SetExploreDisplay(code);
-    const int before = FLoader->Box();
-    FLoader->SetBox(FCellSize);
-    if (FCellSize > before) {
-        // Larger cells need larger thumbnails: the cards near the view ask again as the
-        // layout shows them, those on screen first; the others when they come near.
-        for (int i = 0; i < FGrid->Count(); ++i)
-            if (TClientImageCard* card = FGrid->Get(i)) {
-                card->SetThumbnailBox(FCellSize);
-                card->ReleasePicture();
-            }
-    }
-    LayoutGrid();
+    FGrid->SetGridLayout(TOverviewRules::GridLayout(FCellSize));
 }
 
 void TFImageOverview::SetShowFileNames(bool show) {
     FShowFileNames = show;
     FShowNameAction->setChecked(show);
-    for (int i = 0; i < FGrid->Count(); ++i)
-        static_cast<TImageCard*>(FGrid->Get(i))->SetShowTitle(show);
+    FGrid->SetShowTitles(show);
     TSettings(FProgramFolder).SetExploreDisplayName(show);
 }
 
 void TFImageOverview::keyPressEvent(QKeyEvent* event) {
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     if (ctrl && event->key() == Qt::Key_A) {
-        FGrid->SelectAll();
+        Grid().SelectAll();
         return;
     }
     switch (event->key()) {
@@ -647,16 +544,12 @@ void TFImageOverview::reject() {
             return;
         }
     }
-    FLoader->Cancel();
+    Loader().Cancel();
     QDialog::reject();
 }
 
 bool TFImageOverview::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize) {
-        if (watched == FScroll->viewport())
-            LayoutGrid();
-        else if (watched == pnlStripBox)
-            LayoutStrip();
-    }
+    if (event->type() == QEvent::Resize && watched == pnlStripBox)
+        LayoutStrip();
     return QDialog::eventFilter(watched, event);
 }

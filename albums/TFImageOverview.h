@@ -7,14 +7,13 @@
 #include <QList>
 #include <QString>
 #include <functional>
-#include <memory>
 
 class QAction;
 class QLabel;
 class QPushButton;
-class QScrollArea;
 class QToolButton;
 class TCardFolderLoader;
+class TCardGrid;
 class TClientImageCard;
 class TImageCard;
 class TImageCardList;
@@ -48,8 +47,9 @@ public:
 
     QString CurrentFolder() const { return FCurrentFolder; }
     QString AlbumName() const { return FAlbumName; }
-    TImageCardList& Grid() const { return *FGrid; }
-    TCardFolderLoader& Loader() const { return *FLoader; }
+    TImageCardList& Grid() const;
+    TCardFolderLoader& Loader() const;
+    TCardGrid& CardGrid() const { return *FGrid; }
     const TPhotoStrip& Strip() const { return FStrip; }
     int CellSize() const { return FCellSize; }
     TImageCard* StripCard(int k) const { return FStripCards.value(k, nullptr); }
@@ -99,7 +99,6 @@ private:
     void ApplySwitches();
     void UpdateTexts();
     void CardSelected(TClientImageCard* card);
-    void CardReady(TClientImageCard* card);
     void AddToStrip(const QString& photo);
     void LayoutStrip();
     void UpdateStripButtons();
@@ -108,10 +107,6 @@ private:
     void ReplaceStripCards();
     void SetEditButtons(bool enabled);
     QStringList SelectedFiles() const;
-    // Shows the cards near the view and lets the others go hidden, without their pixels: a
-    // grid of thousands of cards paints and holds memory for a few screens only.
-    void ShowCardsNearView();
-    void ResizeGridPanel(int cards);
 
     QString FProgramFolder;
     TOverviewSwitches FSwitches;
@@ -123,15 +118,8 @@ private:
     bool FChosen = false;
     int FCellSize = 100;
     bool FShowFileNames = true;
-    int FCardCount = 0;
-    int FFileCount = 0;  // pictures listed by the last load
-    int FShownFirst = 0; // cards FShownFirst to FShownEnd - 1 are shown
-    int FShownEnd = 0;
 
-    QScrollArea* FScroll = nullptr;
-    QWidget* FGridPanel = nullptr;
-    std::unique_ptr<TImageCardList> FGrid;
-    TCardFolderLoader* FLoader = nullptr;
+    TCardGrid* FGrid = nullptr;
     TPhotoStrip FStrip;
     QList<TImageCard*> FStripCards;
     QList<QAction*> FSizeActions;

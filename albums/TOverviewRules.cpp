@@ -1,33 +1,10 @@
 #include "TOverviewRules.h"
 
 #include <QLatin1String>
-#include <QtGlobal>
 
-int TOverviewRules::Columns(int gridWidth, int cellWidth) {
-    const int pitch = cellWidth + CellGap;
-    return pitch > 0 ? qMax(1, gridWidth / pitch) : 1;
-}
-
-QPoint TOverviewRules::CardPosition(int index, int columns, int cellWidth, int cellHeight) {
-    columns = qMax(1, columns);
-    return {GridMargin + (cellWidth + CellGap) * (index % columns),
-            GridMargin + (cellHeight + CellGap) * (index / columns)};
-}
-
-TOverviewRules::TCardRange TOverviewRules::CardsNearView(int scrollTop, int viewHeight, int columns,
-                                                         int cellHeight, int count) {
-    columns = qMax(1, columns);
-    const int step = ScrollStep(qMax(1, cellHeight));
-    const int margin = qMax(0, viewHeight);
-    // Rows whose cells reach into [top, bottom).
-    const int top = qMax(0, scrollTop - margin - GridMargin);
-    const int bottom = qMax(0, scrollTop + viewHeight + margin - GridMargin);
-    const int firstRow = top / step;
-    const int endRow = bottom / step + 1;
-    TCardRange range;
-    range.First = qMin(count, firstRow * columns);
-    range.End = qMin(count, endRow * columns);
-    return range;
+TCardGridLayout TOverviewRules::GridLayout(int cellSize) {
+    const int pitch = cellSize + CellGap;
+    return {cellSize, pitch, GridMargin, pitch};
 }
 
 bool TOverviewRules::IsListedPicture(const QString& name) {

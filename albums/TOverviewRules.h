@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPoint>
+#include "imagecard/TCardGridLayout.h"
+
 #include <QString>
 
 // The photo overview's decisions that need no screen: the grid's layout, its texts and which
@@ -10,21 +11,9 @@ public:
     static constexpr int GridMargin = 10;
     static constexpr int CellGap = 5;
 
-    // Columns of cells that fit the grid's width; at least one.
-    static int Columns(int gridWidth, int cellWidth);
-    // Top-left corner of card `index` in a grid of `columns`.
-    static QPoint CardPosition(int index, int columns, int cellWidth, int cellHeight);
-    static int ScrollStep(int cellHeight) { return cellHeight + CellGap; }
-
-    // The cards a grid keeps shown (and holding pixels): the rows in view and one view's
-    // height above and below, as indexes First to End (exclusive) of `count` cards.
-    struct TCardRange {
-        int First = 0;
-        int End = 0;
-        bool Contains(int index) const { return index >= First && index < End; }
-    };
-    static TCardRange CardsNearView(int scrollTop, int viewHeight, int columns, int cellHeight,
-                                    int count);
+    // The grid of cellSize cells (from the display size code): cells 5 pixels apart, 10 from
+    // the panel's edge, one row a scroll step.
+    static TCardGridLayout GridLayout(int cellSize);
 
     // The grid lists a folder entry whose name holds ".BMP", ".JPG" or ".JPEG" in any case.
     static bool IsListedPicture(const QString& name);

@@ -13,6 +13,13 @@ TSelectableCard* TCardSelection::FirstSelected() const {
     return nullptr;
 }
 
+int TCardSelection::SelectedCount() const {
+    int count = 0;
+    for (const TSelectableCard* card : FCards)
+        count += card->Selected() ? 1 : 0;
+    return count;
+}
+
 int TCardSelection::CountShowable() const {
     // Cards being destroyed may ask while the list is half empty.
     if (FClearing)

@@ -32,6 +32,7 @@ public:
     TSelectableCard* Card(int index) const { return FCards.value(index, nullptr); }
     int IndexOf(const TSelectableCard* card) const;
     TSelectableCard* FirstSelected() const;
+    int SelectedCount() const;
     // Cards whose picture loaded; 0 while the cards are being freed.
     int CountShowable() const;
 

@@ -78,11 +78,14 @@ TEST(ExploreRules, GridOfHundredPixelCellsAtPitch105) {
         int Width;
         int Columns;
     } cases[] = {{0, 1}, {104, 1}, {105, 1}, {209, 1}, {210, 2}, {420, 4}, {-5, 1}};
+    const TCardGridLayout& layout = TExploreRules::GridLayout;
     for (const auto& c : cases)
-        EXPECT_EQ(TExploreRules::Columns(c.Width), c.Columns) << c.Width;
-    EXPECT_EQ(TExploreRules::CardPosition(0, 4), QPoint(10, 10));
-    EXPECT_EQ(TExploreRules::CardPosition(5, 4), QPoint(115, 115));
-    EXPECT_EQ(TExploreRules::CardPosition(3, 0), QPoint(10, 325)); // no columns counts as one
+        EXPECT_EQ(layout.Columns(c.Width), c.Columns) << c.Width;
+    EXPECT_EQ(layout.CardPosition(0, 4), QPoint(10, 10));
+    EXPECT_EQ(layout.CardPosition(5, 4), QPoint(115, 115));
+    EXPECT_EQ(layout.CardPosition(3, 0), QPoint(10, 325)); // no columns counts as one
+    EXPECT_EQ(layout.Cell, 100);
+    EXPECT_EQ(layout.ScrollStep, 100);
 }
 
 TEST(ExploreRules, ImportNeedsALoadedClickedPictureAndASelection) {

@@ -10,8 +10,10 @@
 #include "common/TMessageDialog.h"
 #include "common/TSettings.h"
 #include "imagecard/TCardFolderLoader.h"
+#include "imagecard/TCardGrid.h"
 #include "imagecard/TClientImageCard.h"
 #include "imagecard/TImageCardList.h"
+#include "support/TGridView.h"
 #include "support/TModalHandler.h"
 #include "support/TTempFolder.h"
 
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -277,6 +280,56 @@ TEST_F(Explore, KeysSelectAllAndReloadAndAnEmptyFolderKeepsImportDisabled) {
         EXPECT_FALSE(dialog.isVisible());
     }});
     EXPECT_FALSE(explore.Execute(FEmpty));
+}
+
+// --- A folder of hundreds of photos ----------------------------------------------------
+
+class ExploreLargeFolder : public Explore {
+protected:
+    ExploreLargeFolder() {
+        for (int i = 0; i < 150; ++i)
+            Photo(FCamera, QStringLiteral("q%1.jpg").arg(i, 3, 10, QLatin1Char('0')));
+    }
+};
+
+TEST_F(ExploreLargeFolder, ShowsTheCardsNearTheViewAndKeepsLayoutAndSelectionForAll) {
+    TFExplore explore(FFolder.Path());
+    TModalHandler modal({[&](QDialog& dialog) {
+        ASSERT_TRUE(WaitLoaded(explore));
+        TImageCardList& list = explore.Grid();
+        ASSERT_EQ(list.Count(), 153);
+        const QStringList inGridOrder =
+            TGridView::ExpectShownNearTheViewOnly(explore.CardGrid(), TExploreRules::GridLayout);
+
+        // Hidden cards are selected like the others, in grid order.
+        QTest::keyClick(&dialog, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(list.SelectedFileList(), inGridOrder.join(u','));
+        EXPECT_TRUE(explore.btnImport->isEnabled());
+        dialog.reject();
+    }});
+    explore.Execute(FCamera);
+}
+
+TEST_F(ExploreLargeFolder, AResizeKeepsTheCardAtTheTopOfTheViewInView) {
+    TFExplore explore(FFolder.Path());
+    TModalHandler modal({[&](QDialog& dialog) {
+        ASSERT_TRUE(WaitLoaded(explore));
+        TCardGrid& grid = explore.CardGrid();
+        grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum() / 2);
+        for (const int width : {1400, dialog.minimumWidth()}) {
+            const int top = TGridView::TopLeftCard(grid);
+            const int columns = TGridView::RowLength(grid);
+            ASSERT_GT(top, 0);
+            dialog.resize(width, dialog.height());
+            TGridView::Settle();
+            ASSERT_NE(TGridView::RowLength(grid), columns) << width;
+            EXPECT_TRUE(TGridView::InView(grid, explore.Grid().Get(top)))
+                << width << ": card " << top << " at " << explore.Grid().Get(top)->y()
+                << ", view from " << grid.verticalScrollBar()->value();
+        }
+        dialog.reject();
+    }});
+    explore.Execute(FCamera);
 }
 
 TEST_F(Explore, DrivesAreTheMountedVolumesAndAMissingOneFallsBackToTheRoot) {

@@ -12,9 +12,11 @@
 #include "composer/TRotateDialog.h"
 #include "composer/TSizeBoxes.h"
 #include "imagecard/TCardFolderLoader.h"
+#include "imagecard/TCardGrid.h"
 #include "imagecard/TImageCard.h"
 #include "imagecard/TImageCardList.h"
 #include "imagecard/TThumbnailQueue.h"
+#include "support/TGridView.h"
 #include "support/TModalHandler.h"
 #include "support/TNoRootOverride.h"
 #include "support/TOverviewPick.h"
@@ -38,6 +40,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -193,8 +196,8 @@ TEST_F(ImageOverview, StoredDisplayCodeSetsTheCellsAndTheGridLaysThemOut) {
     overview.Configure(OverviewSwitchesFor(TOverviewCaller::InsertPhotos));
     TModalHandler modal({[&](QDialog& dialog) {
         ASSERT_TRUE(WaitLoaded(overview));
-        const int columns =
-            TOverviewRules::Columns(overview.findChild<QWidget*>("sbGrid")->width() - 2, 75);
+        const int columns = TOverviewRules::GridLayout(75).Columns(
+            overview.findChild<QWidget*>("sbGrid")->width() - 2);
         ASSERT_GE(columns, 3);
         EXPECT_EQ(overview.Grid().Get(2)->geometry(), QRect(10 + 2 * 80, 10, 75, 75));
         std::atomic<int> larger{0};
@@ -507,39 +510,13 @@ TEST_F(ImageOverview, ALargeAlbumShowsTheCardsNearTheViewAndKeepsLayoutAndSelect
     TFImageOverview overview(FFolder.Path());
     overview.Configure(OverviewSwitchesFor(TOverviewCaller::OpenPhoto));
     QStringList inGridOrder;
-    const auto pictureBack = [](TClientImageCard* card) {
-        QElapsedTimer waited;
-        waited.start();
-        while (card->Refilling() && waited.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return !card->PictureReleased() && !card->DisplayedPicture().isNull();
-    };
     TModalHandler modal({[&](QDialog& dialog) {
         ASSERT_TRUE(WaitLoaded(overview));
         TImageCardList& grid = overview.Grid();
         ASSERT_EQ(grid.Count(), 63);
-        auto* scroll = overview.findChild<QScrollArea*>("sbGrid");
-        const int columns = TOverviewRules::Columns(scroll->viewport()->width(), 170);
-        // Every card has its place, shown or not.
-        for (int i = 0; i < grid.Count(); ++i) {
-            EXPECT_EQ(grid.Get(i)->geometry(),
-                      QRect(TOverviewRules::CardPosition(i, columns, 170, 170), QSize(170, 170)))
-                << i;
-            inGridOrder << QStringLiteral("\"%1\"").arg(grid.Get(i)->Filename());
-        }
-        TClientImageCard* first = grid.Get(0);
+        inGridOrder = TGridView::ExpectShownNearTheViewOnly(overview.CardGrid(),
+                                                            TOverviewRules::GridLayout(170));
         TClientImageCard* last = grid.Get(grid.Count() - 1);
-        EXPECT_TRUE(first->isVisible());
-        EXPECT_TRUE(pictureBack(first));
-        EXPECT_FALSE(last->isVisible());
-        EXPECT_TRUE(last->PictureReleased());
-
-        // Scrolled to the end: the last card comes with its picture, the first one goes.
-        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-        EXPECT_TRUE(last->isVisible());
-        EXPECT_TRUE(pictureBack(last));
-        EXPECT_FALSE(first->isVisible());
-        EXPECT_TRUE(first->PictureReleased());
 
         // Hidden cards are selected like the others, in grid order.
         QTest::keyClick(&dialog, Qt::Key_A, Qt::ControlModifier);
@@ -550,6 +527,41 @@ TEST_F(ImageOverview, ALargeAlbumShowsTheCardsNearTheViewAndKeepsLayoutAndSelect
     }});
     EXPECT_TRUE(overview.Execute(Album()));
     EXPECT_EQ(overview.ResultList(), inGridOrder.last());
+}
+
+TEST_F(ImageOverview, AResizeOrAnotherDisplaySizeKeepsTheCardAtTheTopOfTheViewInView) {
+    for (int i = 0; i < 60; ++i)
+        Photo(QStringLiteral("P%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+    TSettings(FFolder.Path()).SetExploreDisplay(3); // 170-pixel cells: 21 rows of three
+    TFImageOverview overview(FFolder.Path());
+    overview.Configure(OverviewSwitchesFor(TOverviewCaller::OpenPhoto));
+    TModalHandler modal({[&](QDialog& dialog) {
+        ASSERT_TRUE(WaitLoaded(overview));
+        TCardGrid& grid = overview.CardGrid();
+        grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum() / 2);
+        const struct {
+            const char* Name;
+            std::function<void()> Change;
+        } changes[] = {
+            {"wider", [&] { dialog.resize(1400, dialog.height()); }},
+            {"narrowest", [&] { dialog.resize(dialog.minimumWidth(), dialog.height()); }},
+            {"small cells", [&] { overview.SetDisplayCode(1); }},
+            {"large cells", [&] { overview.SetDisplayCode(3); }},
+        };
+        for (const auto& c : changes) {
+            const int top = TGridView::TopLeftCard(grid);
+            const int columns = TGridView::RowLength(grid);
+            ASSERT_GT(top, 0) << c.Name;
+            c.Change();
+            TGridView::Settle();
+            ASSERT_NE(TGridView::RowLength(grid), columns) << c.Name;
+            EXPECT_TRUE(TGridView::InView(grid, overview.Grid().Get(top)))
+                << c.Name << ": card " << top << " at " << overview.Grid().Get(top)->y()
+                << ", view from " << grid.verticalScrollBar()->value();
+        }
+        dialog.reject();
+    }});
+    overview.Execute(Album());
 }
 
 } // namespace

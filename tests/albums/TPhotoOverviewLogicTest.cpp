@@ -25,32 +25,12 @@ TEST(OverviewGrid, ColumnsAndPitchFollowTheDisplaySize) {
     };
     for (const auto& c : cases) {
         const int cell = TSettings::ThumbnailSizeOfCode(c.Code);
-        const int columns = TOverviewRules::Columns(c.GridWidth, cell);
+        const TCardGridLayout layout = TOverviewRules::GridLayout(cell);
+        const int columns = layout.Columns(c.GridWidth);
         EXPECT_EQ(columns, c.Columns) << c.Code << " " << c.GridWidth;
-        EXPECT_EQ(TOverviewRules::CardPosition(4, columns, cell, cell), c.Fifth)
-            << c.Code << " " << c.GridWidth;
-        EXPECT_EQ(TOverviewRules::ScrollStep(cell), cell + 5);
-    }
-}
-
-TEST(OverviewGrid, CardsNearTheViewAreItsRowsAndOneViewAboveAndBelow) {
-    // 100-pixel cells: rows start at 10 + 105 * row and are 100 high.
-    const struct {
-        int ScrollTop, ViewHeight, Columns, Count, First, End;
-    } cases[] = {
-        {0, 300, 5, 5000, 0, 30},           // rows 0 to 5 reach into [0, 600)
-        {1050, 300, 5, 5000, 35, 80},       // [750, 1650): rows 7 (745-845) to 15 (1585-1685)
-        {1060, 300, 5, 5000, 35, 80},       // row 7 still reaches 760
-        {1150, 300, 5, 5000, 40, 85},       // [850, 1750): row 7 ends at 845, row 16 starts 1690
-        {0, 300, 5, 12, 0, 12},             // fewer cards than the view holds
-        {0, 300, 5, 0, 0, 0},               // an empty folder
-        {104900, 300, 5, 5000, 4980, 5000}, // the last rows: row 996 starts at 104590
-    };
-    for (const auto& c : cases) {
-        const TOverviewRules::TCardRange range =
-            TOverviewRules::CardsNearView(c.ScrollTop, c.ViewHeight, c.Columns, 100, c.Count);
-        EXPECT_EQ(range.First, c.First) << c.ScrollTop << " " << c.Count;
-        EXPECT_EQ(range.End, c.End) << c.ScrollTop << " " << c.Count;
+        EXPECT_EQ(layout.CardPosition(4, columns), c.Fifth) << c.Code << " " << c.GridWidth;
+        EXPECT_EQ(layout.Cell, cell);
+        EXPECT_EQ(layout.ScrollStep, cell + 5);
     }
 }
 
