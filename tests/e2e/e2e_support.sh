@@ -21,6 +21,9 @@ wait_for() {
     done
 }
 
+# (Where a script waits for a process to end with "timeout N tail -s 0.1 --pid=PID -f /dev/null",
+# the -s 0.1 matters: tail looks for the process only once a second by default.)
+
 # bmp FILE R G B [W H]: a 24-bit bitmap of one colour.
 bmp() {
     /usr/bin/python3 - "$@" <<'PY'

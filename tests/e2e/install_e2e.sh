@@ -95,7 +95,7 @@ grep -q 'Default application.*: tolvar-slydra\.desktop' <<<"$opener" ||
 
 # "Start program" has the focus: any key starts the installed kwinto in its folder.
 key "$done_window" space
-timeout 20 tail --pid="$install_pid" -f /dev/null || fail "the installer did not end"
+timeout 20 tail -s 0.1 --pid="$install_pid" -f /dev/null || fail "the installer did not end"
 wait "$install_pid" || fail "the installer failed"
 kwinto_window="$(window 'Zeduda Kwinto 1\.7 - freeware.*' 30)" || fail "installed kwinto did not start"
 kwinto_pid="$(xdotool getwindowpid "$kwinto_window")"
@@ -103,7 +103,7 @@ pids+=("$kwinto_pid")
 [ "$(readlink "/proc/$kwinto_pid/cwd")" = "$installed" ] || fail "kwinto not started in its folder"
 shot installed-kwinto
 kill -TERM "$kwinto_pid"
-timeout 30 tail --pid="$kwinto_pid" -f /dev/null || fail "kwinto did not close"
+timeout 30 tail -s 0.1 --pid="$kwinto_pid" -f /dev/null || fail "kwinto did not close"
 [ -f "$installed/Joliq.ini" ] || fail "kwinto kept no settings in its installation folder"
 
 # Uninstall kwinto through its own uninstaller: the first stage hands over to a copy.

@@ -76,7 +76,7 @@ question="$(find_window 10 --onlyvisible --name '^Information$')" ||
     fail "closing the changed photo did not ask to save it"
 xdotool mousemove --window "$question" 159 77 click 1
 stop_kwinto_answered() {
-    timeout 30 tail --pid="$kwinto_pid" -f /dev/null || return 1
+    timeout 30 tail -s 0.1 --pid="$kwinto_pid" -f /dev/null || return 1
     local status=0
     wait "$kwinto_pid" || status=$?
     kwinto_pid=""

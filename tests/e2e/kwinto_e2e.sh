@@ -63,7 +63,7 @@ wait_window "^${caption}\$" ||
 
 kill -TERM "$kwinto_pid"
 status=0
-timeout 30 tail --pid="$kwinto_pid" -f /dev/null || fail "kwinto did not close"
+timeout 30 tail -s 0.1 --pid="$kwinto_pid" -f /dev/null || fail "kwinto did not close"
 wait "$kwinto_pid" || status=$?
 kwinto_pid=""
 [ "$status" -eq 0 ] || fail "kwinto exited with $status"
@@ -82,7 +82,7 @@ printf '[Reopen]\nFilename0=%s\n' "$photo" >"$ini"
 kwinto_pid=$!
 wait_window '^Tip!$' || fail "no start-up tip"
 kill -TERM "$kwinto_pid"
-timeout 30 tail --pid="$kwinto_pid" -f /dev/null || fail "kwinto hung with its tip open"
+timeout 30 tail -s 0.1 --pid="$kwinto_pid" -f /dev/null || fail "kwinto hung with its tip open"
 status=0
 wait "$kwinto_pid" || status=$?
 kwinto_pid=""

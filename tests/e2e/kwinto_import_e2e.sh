@@ -117,7 +117,8 @@ wait_until 10 gone --name '^Report$' || fail "the report did not close"
 [ "$(ls "$program/Albums/Album3" | wc -l)" -eq 3 ] || fail "the album does not hold 3 photos"
 xdotool key Escape
 wait_until 10 gone --name '^Import photos into album' || fail "the browser did not close"
-"$bin/kwinto-tool" --program-folder "$program" album list | grep -qx $'Summer\tAlbum3' ||
+# (grep reads the whole list: with -q it could stop early and break the pipe under pipefail.)
+"$bin/kwinto-tool" --program-folder "$program" album list | grep -x $'Summer\tAlbum3' >/dev/null ||
     fail "the album index does not hold Summer"
 
 # Open the album and two of its photos as tabs.

@@ -89,9 +89,11 @@ album="$program/Albums/Album1"
 
 # --- The area around the photo is painted ------------------------------------------------
 part_paint() {
+    # (Generous limits: a sanitizer build on a busy machine is many times slower; each wait
+    # ends as soon as the screenshot shows what it looks for.)
     # A file that is no picture, alone: its tab shows the caption on the panel colour.
     start_kwinto "$album/broken.jpg"
-    wait_until 10 caption_readable refused 1000 720 ||
+    wait_until 30 caption_readable refused 1000 720 ||
         fail "the refused picture's tab does not show its caption on the panel colour"
     stop_kwinto
 
@@ -100,14 +102,14 @@ part_paint() {
     start_kwinto "$album/Sunset.jpg" "$album/Desert.jpg" "$album/broken.jpg"
     wait_until 30 window_caption_has '[]' || fail "the photos did not open"
     click "${tab_x[0]}" "$tab_y"
-    wait_until 10 window_caption_has '[Nokia 6230]' || fail "the first tab did not come up"
-    wait_until 10 margins_are_panel sunset 1000 720 || fail "around the first photo is not the panel"
+    wait_until 30 window_caption_has '[Nokia 6230]' || fail "the first tab did not come up"
+    wait_until 30 margins_are_panel sunset 1000 720 || fail "around the first photo is not the panel"
     click "${tab_x[1]}" "$tab_y"
     xdotool windowsize "$main_window" 800 600
-    wait_until 10 margins_are_panel resized 800 600 ||
+    wait_until 30 margins_are_panel resized 800 600 ||
         fail "after switching and resizing, around the photo is not the panel"
     click "${tab_x[2]}" "$tab_y"
-    wait_until 10 caption_readable refused_again 800 600 ||
+    wait_until 30 caption_readable refused_again 800 600 ||
         fail "the refused picture shows what the previous tab left"
     stop_kwinto
 }

@@ -35,6 +35,8 @@ fail() {
     exit 1
 }
 source "$here/e2e_support.sh"
+# The waits below end as soon as what they wait for is there; their limits are generous, since
+# the sanitizer build on a busy machine takes many times longer.
 
 # The player in a program folder of its own, as installed; private temporary and settings
 # folders.
@@ -53,12 +55,15 @@ show="$work/Holiday.QXV"
 start_xvfb "$work"
 "$standin" "$work/calls.log" >"$work/standin.out" &
 standin_pid=$!
-wait_for 10 grep -q ready "$work/standin.out" || fail "the screensaver stand-in did not start"
+wait_for 30 grep -q ready "$work/standin.out" || fail "the screensaver stand-in did not start"
 
 start_slydra() {
     (cd "$work" && exec "$program/slydra" "$@") >"$work/slydra.log" 2>&1 &
     slydra_pid=$!
-    window=$(timeout 30 xdotool search --sync --name '^Slydra$' | head -1) || fail "no player window"
+    # Only the shown window: Qt also names its hidden 1 x 1 client-leader window after the
+    # program, and a search that comes early may find that one alone.
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Slydra$' | head -1) ||
+        fail "no player window"
     measure
 }
 # The window's place and the middle of its picture area.
@@ -75,45 +80,45 @@ picture_is() {
     shows "$grab" "$work/$1" "$cx" "$cy" "$2"
 }
 start_slydra "$show"
-wait_for 10 picture_is 1-first.png red || fail "picture 1 not shown"
+wait_for 30 picture_is 1-first.png red || fail "picture 1 not shown"
 xdotool key --window "$window" Right
-wait_for 10 picture_is 2-right.png green || fail "Right did not show picture 2"
+wait_for 30 picture_is 2-right.png green || fail "Right did not show picture 2"
 xdotool key --window "$window" End
-wait_for 10 picture_is 3-end.png blue || fail "End did not show picture 3"
+wait_for 30 picture_is 3-end.png blue || fail "End did not show picture 3"
 xdotool key --window "$window" Home
-wait_for 10 picture_is 4-home.png red || fail "Home did not show picture 1"
+wait_for 30 picture_is 4-home.png red || fail "Home did not show picture 1"
 [ -z "$(ls -A "$work/tmp/tolvar"/slydra-*/ 2>/dev/null)" ] || fail "extracted pictures left behind"
 
 # Play: the small play button above the picture, centred in the window.
 xdotool mousemove $((wx + ww / 2 - 63)) $((wy + 37)) click 1
-wait_for 10 grep -q "^Inhibit 1 Slydra" "$work/calls.log" || fail "screensaver not held off while playing"
-wait_for 10 bash -c "xdotool getwindowgeometry '$window' | grep -q 'Geometry: 1280x800'" ||
+wait_for 30 grep -q "^Inhibit 1 Slydra" "$work/calls.log" || fail "screensaver not held off while playing"
+wait_for 30 bash -c "xdotool getwindowgeometry '$window' | grep -q 'Geometry: 1280x800'" ||
     fail "play is not full screen"
-wait_for 10 shows "$grab" "$work/5-playing.png" 640 420 red || fail "no picture while playing"
+wait_for 30 shows "$grab" "$work/5-playing.png" 640 420 red || fail "no picture while playing"
 # Stop on the navigation bar at the bottom of the screen.
 xdotool mousemove $((640 - 130 + 66 + 14)) $((800 - 60 + 4 + 14)) click 1
-wait_for 10 grep -q "^UnInhibit 1" "$work/calls.log" || fail "Stop did not release the screensaver"
+wait_for 30 grep -q "^UnInhibit 1" "$work/calls.log" || fail "Stop did not release the screensaver"
 "$grab" "$work/6-stopped.png" >/dev/null 2>&1
 
 # Playing again, then killed: the service sees the player leave the bus. Without a window
 # manager the window keeps the screen's size, and its buttons are centred again.
 measure
 xdotool mousemove $((wx + ww / 2 - 63)) $((wy + 37)) click 1
-wait_for 10 grep -q "^Inhibit 2 Slydra" "$work/calls.log" || fail "second play not held off"
+wait_for 30 grep -q "^Inhibit 2 Slydra" "$work/calls.log" || fail "second play not held off"
 crashed=$slydra_pid
 kill -KILL "$slydra_pid"
 wait "$slydra_pid" 2>/dev/null || true
 slydra_pid=""
-wait_for 10 grep -q "^Gone 2" "$work/calls.log" || fail "the hold of a killed player stayed"
+wait_for 30 grep -q "^Gone 2" "$work/calls.log" || fail "the hold of a killed player stayed"
 ls -d "$work/tmp/tolvar/slydra-$crashed-"* >/dev/null 2>&1 || fail "expected the crashed player's folder"
 
 # A new player clears what the killed one left, and ends normally on SIGTERM.
 start_slydra "$show"
-wait_for 10 picture_is 7-again.png red || fail "restart shows no picture"
+wait_for 30 picture_is 7-again.png red || fail "restart shows no picture"
 ! ls -d "$work/tmp/tolvar/slydra-$crashed-"* >/dev/null 2>&1 || fail "the crashed player's folder stayed"
 kill -TERM "$slydra_pid"
 status=0
-timeout 10 tail --pid="$slydra_pid" -f /dev/null || fail "slydra did not end on SIGTERM"
+timeout 30 tail -s 0.1 --pid="$slydra_pid" -f /dev/null || fail "slydra did not end on SIGTERM"
 wait "$slydra_pid" || status=$?
 slydra_pid=""
 [ "$status" -eq 0 ] || fail "slydra exited with $status"

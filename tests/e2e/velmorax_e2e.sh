@@ -35,9 +35,14 @@ fail() {
     exit 1
 }
 source "$here/e2e_support.sh"
+# The waits below end as soon as what they wait for is there; their limits are generous, since
+# the sanitizer build on a busy machine takes many times longer.
 # The program ends within 3 s of SIGTERM; a sanitizer build also scans for leaks on its way out.
+# (ldd's output is taken whole first: grep -q stopping at the match could break ldd's pipe,
+# which pipefail turned into "no sanitizer" now and then.)
 end_limit=3
-if ldd "$velmorax_built" | grep -q libasan; then end_limit=15; fi
+libraries="$(ldd "$velmorax_built")"
+if grep -q libasan <<<"$libraries"; then end_limit=15; fi
 
 # Both programs in a program folder of their own, readable by the unprivileged user that
 # runs xscreensaver below (it refuses to start screensavers as root).
@@ -57,9 +62,9 @@ printf '[Config]\nFiles="%s","%s"\n' "$work/pictures/red.bmp" "$work/missing.jpg
 start_xvfb "$work"
 "$windowhost" 640x400 >"$work/host.out" 2>"$work/host.log" &
 pids+=($!)
-wait_for 10 grep -q '^0x' "$work/host.out" || fail "no window to draw into"
+wait_for 30 grep -q '^0x' "$work/host.out" || fail "no window to draw into"
 host=$(head -1 "$work/host.out")
-wait_for 10 shows "$grab" "$work/0-host.png" 320 200 magenta "$host" || fail "host window not shown"
+wait_for 30 shows "$grab" "$work/0-host.png" 320 200 magenta "$host" || fail "host window not shown"
 
 # run_embedded NAME COLOUR ARGS...: starts velmorax, waits for COLOUR in the middle of the
 # host window and black in its corner, then ends it with SIGTERM within 3 seconds.
@@ -69,11 +74,11 @@ run_embedded() {
     "$@" >"$work/$name.log" 2>&1 &
     local pid=$!
     pids+=("$pid")
-    wait_for 10 shows "$grab" "$work/$name.png" 320 200 "$colour" "$host" ||
+    wait_for 30 shows "$grab" "$work/$name.png" 320 200 "$colour" "$host" ||
         fail "$name: no $colour photo in the given window"
     colour_is "$work/$name.png" 5 5 black || fail "$name: the window is not drawn over"
     kill -TERM "$pid"
-    timeout "$end_limit" tail --pid="$pid" -f /dev/null ||
+    timeout "$end_limit" tail -s 0.1 --pid="$pid" -f /dev/null ||
         fail "$name: still running $end_limit s after SIGTERM"
 }
 run_embedded 1-window-id red "$program/velmorax" --window-id "$host"
@@ -83,28 +88,30 @@ run_embedded 2-root red env XSCREENSAVER_WINDOW=$((host)) "$program/velmorax" --
 XSCREENSAVER_WINDOW=$((host)) "$program/velmorax" >"$work/config.log" 2>&1 &
 pid=$!
 pids+=("$pid")
-cfg=$(timeout 10 xdotool search --sync --name '^Configuratie$' | head -1) || fail "no configuration window"
+# Only a mapped window can take the focus: the title is set before the window is shown.
+cfg=$(timeout 30 xdotool search --sync --onlyvisible --name '^Configuratie$' | head -1) ||
+    fail "no configuration window"
 "$grab" "$work/3-configuration.png" "$cfg" >/dev/null 2>&1 || true
 xdotool windowfocus --sync "$cfg" key a
-timeout 5 tail --pid="$pid" -f /dev/null || fail "a key did not close the configuration window"
+timeout 30 tail -s 0.1 --pid="$pid" -f /dev/null || fail "a key did not close the configuration window"
 
 # A slideshow named: the player draws it into the window and ends with the screensaver.
 printf '[Screensaver]\nProgram=%s\nFilename=%s\n' "$program/slydra" "$work/Blue.QXV" >>"$config"
 run_embedded 4-slideshow blue "$program/velmorax" --window-id "$host"
-wait_for 5 bash -c "! pgrep -x slydra -P $$ >/dev/null && ! pgrep -f '^$program/slydra' >/dev/null" ||
+wait_for 30 bash -c "! pgrep -x slydra -P $$ >/dev/null && ! pgrep -f '^$program/slydra' >/dev/null" ||
     fail "the player outlived the screensaver"
 
 # "/S" with a slideshow: the player starts full screen in screensaver mode and velmorax ends;
 # a second "/S" while the player runs starts no second player; a mouse move ends the show.
 xdotool mousemove 10 10
 "$program/velmorax" /S >"$work/handover.log" 2>&1 || fail "/S with a slideshow failed"
-wait_for 10 pgrep -f "^$program/slydra $work/Blue.QXV S\$" >/dev/null || fail "/S did not start the player"
-wait_for 10 shows "$grab" "$work/5-player-screensaver.png" 640 420 blue || fail "the player shows no slideshow"
+wait_for 30 pgrep -f "^$program/slydra $work/Blue.QXV S\$" >/dev/null || fail "/S did not start the player"
+wait_for 30 shows "$grab" "$work/5-player-screensaver.png" 640 420 blue || fail "the player shows no slideshow"
 colour_is "$work/5-player-screensaver.png" 20 20 black || fail "the player's screensaver is not black"
 "$program/velmorax" /S >>"$work/handover.log" 2>&1
 [ "$(pgrep -cf "^$program/slydra ")" -eq 1 ] || fail "a second player was started"
 xdotool mousemove 200 200
-wait_for 10 bash -c "! pgrep -f '^$program/slydra ' >/dev/null" || fail "a mouse move did not end the player"
+wait_for 30 bash -c "! pgrep -f '^$program/slydra ' >/dev/null" || fail "a mouse move did not end the player"
 printf '[Config]\nFiles="%s"\n' "$work/pictures/red.bmp" >"$config"
 
 # The real xscreensaver, as an unprivileged user, with the entry the programs write.
@@ -115,10 +122,10 @@ as_user() { setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$HOME" 
 kill "${pids[0]}" 2>/dev/null || true # the host window is no longer needed
 as_user xscreensaver -no-splash >"$work/xscreensaver.log" 2>&1 &
 pids+=($!)
-wait_for 10 as_user xscreensaver-command -version >/dev/null 2>&1 || fail "xscreensaver did not start"
+wait_for 30 as_user xscreensaver-command -version >/dev/null 2>&1 || fail "xscreensaver did not start"
 as_user xscreensaver-command -activate >/dev/null 2>&1
-wait_for 15 pgrep -f "^$program/velmorax --root" >/dev/null || fail "xscreensaver did not run velmorax"
-wait_for 10 shows "$grab" "$work/6-xscreensaver.png" 640 400 red || fail "nothing drawn under xscreensaver"
+wait_for 30 pgrep -f "^$program/velmorax --root" >/dev/null || fail "xscreensaver did not run velmorax"
+wait_for 30 shows "$grab" "$work/6-xscreensaver.png" 640 400 red || fail "nothing drawn under xscreensaver"
 as_user xscreensaver-command -exit >/dev/null 2>&1 || true
-wait_for 10 bash -c "! pgrep -f '^$program/velmorax' >/dev/null" || fail "velmorax outlived xscreensaver"
+wait_for 30 bash -c "! pgrep -f '^$program/velmorax' >/dev/null" || fail "velmorax outlived xscreensaver"
 echo "PASS"

@@ -67,7 +67,7 @@ start_kwinto() {
 # stop_kwinto: closes kwinto as the desktop would and checks it ends normally.
 stop_kwinto() {
     kill -TERM "$kwinto_pid"
-    timeout 30 tail --pid="$kwinto_pid" -f /dev/null || fail "kwinto did not close"
+    timeout 30 tail -s 0.1 --pid="$kwinto_pid" -f /dev/null || fail "kwinto did not close"
     local status=0
     wait "$kwinto_pid" || status=$?
     kwinto_pid=""
