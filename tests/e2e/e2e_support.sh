@@ -1,10 +1,12 @@
 # Shared pieces of the end-to-end scripts (sourced): a private Xvfb, waiting, pixels of
 # screenshots and pictures made without any image tool.
 
-# start_xvfb WORK: a private X server on a free display; sets DISPLAY and xvfb_pid.
+# start_xvfb WORK: a private X server on a free display; sets DISPLAY and xvfb_pid. It never
+# resets: a reset after each short client (screengrab, xdotool) is a moment in which the next
+# client cannot connect.
 start_xvfb() {
     mkfifo "$1/displayfd"
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$1/displayfd" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$1/displayfd" >/dev/null 2>&1 &
     xvfb_pid=$!
     local display
     read -r -t 30 display <"$1/displayfd" || fail "Xvfb did not start"

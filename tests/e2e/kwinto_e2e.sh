@@ -47,7 +47,7 @@ photo="$program/Albums/Album1/Sunset.jpg"
 
 # Xvfb picks a free display and reports it once it accepts clients.
 mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/displayfd" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/displayfd" >/dev/null 2>&1 &
 xvfb_pid=$!
 read -r -t 30 display <"$work/displayfd" || fail "Xvfb did not start"
 export DISPLAY=":$display"

@@ -40,7 +40,9 @@ protected:
         FEnvironment.Set("XDG_CONFIG_DIRS", FTemp.File(QStringLiteral("config")).toUtf8());
         FEnvironment.Set("TMPDIR", FTemp.File(QStringLiteral("tmp")).toUtf8());
         FEnvironment.Set("PATH", (FTemp.File(QStringLiteral("bin")) + ":/usr/bin:/bin").toUtf8());
-        FEnvironment.Set("DISPLAY", ":0");
+        // A display that looks set but has no server: xdg-email asks it (xprop) which desktop
+        // runs, and ":0" may be an end-to-end test's own X server at the same moment.
+        FEnvironment.Set("DISPLAY", ":64999");
         for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
                                  "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID", "MAILER",
                                  "DBUS_SESSION_BUS_ADDRESS", "BROWSER", "WAYLAND_DISPLAY"})
