@@ -126,6 +126,16 @@ wait_for 30 as_user xscreensaver-command -version >/dev/null 2>&1 || fail "xscre
 as_user xscreensaver-command -activate >/dev/null 2>&1
 wait_for 30 pgrep -f "^$program/velmorax --root" >/dev/null || fail "xscreensaver did not run velmorax"
 wait_for 30 shows "$grab" "$work/6-xscreensaver.png" 640 400 red || fail "nothing drawn under xscreensaver"
-as_user xscreensaver-command -exit >/dev/null 2>&1 || true
+# A busy xscreensaver can miss the exit command: it is asked again until it has ended (a
+# process that has ended but is not yet reaped shows state Z).
+xscreensaver_ended() {
+    case "$(ps -o stat= -p "${pids[-1]}" 2>/dev/null)" in
+    "" | Z*) return 0 ;;
+    esac
+    as_user xscreensaver-command -exit >/dev/null 2>&1 || true
+    sleep 0.5
+    return 1
+}
+wait_for 30 xscreensaver_ended || fail "xscreensaver did not exit"
 wait_for 30 bash -c "! pgrep -f '^$program/velmorax' >/dev/null" || fail "velmorax outlived xscreensaver"
 echo "PASS"
