@@ -59,19 +59,20 @@ public:
             return QApplication::notify(receiver, event);
         ++FDepth;
         const double cpu = ThreadCpuMs();
+        // Taken before delivery (the event may delete both), named only for a new longest.
         const int type = event->type();
-        const QString name = QString::fromLatin1(receiver->metaObject()->className()) +
-                             QLatin1Char(' ') + receiver->objectName();
+        const char* className = receiver->metaObject()->className();
+        const QString objectName = receiver->objectName();
         const bool result = QApplication::notify(receiver, event);
         --FDepth;
         const double spent = ThreadCpuMs() - cpu;
         if (spent > LongestMs) {
             LongestMs = spent;
             const char* key = QMetaEnum::fromType<QEvent::Type>().valueToKey(type);
-            Longest = QStringLiteral("%1 to %2")
-                          .arg(key ? QString::fromLatin1(key) : QString::number(type), name);
+            Longest = QStringLiteral("%1 to %2 %3")
+                          .arg(key ? QString::fromLatin1(key) : QString::number(type),
+                               QString::fromLatin1(className), objectName);
         }
-
         return result;
     }
 
